@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds everything and runs every test.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+install_packages "${build_packages[@]}" xvfb x11-utils xauth
+build "$project_root/build"
+
+cd "$project_root/build"
+ctest --output-on-failure --timeout 600

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program tells the user things only in modal message boxes with a fixed
+// text, button set, icon and caption.
+namespace Messages
+{
+
+enum class Icon { None, Information, Exclamation };
+
+// A notice with an OK button.
+void notify(QWidget *parent, const QString &text, const QString &caption, Icon icon);
+
+// A question with Yes and No buttons, the question icon and Yes as the default.
+bool askYesNo(QWidget *parent, const QString &text, const QString &caption);
+
+} // namespace Messages

@@ -1,0 +1,8 @@
+#include "moddiary.h"
+
+namespace ModDiary
+{
+bool DiaryModified = false;
+bool PrintCancelled = false;
+bool PrintAll = false;
+} // namespace ModDiary

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts the built diary under a virtual X server and checks that its main
+# window appears with the untitled caption.
+set -u
+diary=$1
+caption="Tallowmere Information Technology Diary - Untitled"
+
+if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
+    echo "smoke test needs Xvfb and xwininfo (packages xvfb, x11-utils)" >&2
+    exit 1
+fi
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+folder=$(mktemp -d)
+cleanup() { kill "$diary_pid" "$xvfb" 2>/dev/null; rm -rf "$folder"; }
+trap cleanup EXIT
+
+for _ in $(seq 50); do
+    DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+cd "$folder" && env -u QT_QPA_PLATFORM DISPLAY="$display" "$diary" &
+diary_pid=$!
+
+for _ in $(seq 100); do
+    if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -qF "\"$caption\""; then
+        echo "main window appeared: $caption"
+        exit 0
+    fi
+    sleep 0.1
+done
+echo "no window captioned \"$caption\" appeared" >&2
+exit 1
