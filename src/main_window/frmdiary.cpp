@@ -4,6 +4,7 @@
 #include "entrygrid.h"
 #include "monthcalendar.h"
 #include "picturebutton.h"
+#include "search/frmsearch.h"
 #include "shared/busypointer.h"
 #include "shared/moddiary.h"
 #include "shared/twips.h"
@@ -115,6 +116,7 @@ void frmDiary::createToolbar()
     PicEdit = addButton(QStringLiteral("Edit"), QStringLiteral("edit"), 4800);
     PicDelete = addButton(QStringLiteral("Delete"), QStringLiteral("delete"), 5880);
     PicSearch = addButton(QStringLiteral("Search"), QStringLiteral("search"), 6960);
+    connect(PicSearch, &PictureButton::triggered, this, &frmDiary::showSearch);
 }
 
 void frmDiary::createCalendar()
@@ -175,13 +177,25 @@ void frmDiary::fileMenuClicked(int index)
 
 void frmDiary::entryMenuClicked(int index)
 {
-    Q_UNUSED(index);
+    switch (index) {
+    case 3:
+        showSearch();
+        break;
+    default:
+        break;
+    }
 }
 
 void frmDiary::helpMenuClicked(int index)
 {
     if (index == 0)
         showAbout();
+}
+
+void frmDiary::showSearch()
+{
+    frmSearch search(*this);
+    search.exec();
 }
 
 void frmDiary::showAbout()

@@ -47,6 +47,7 @@ private:
     void fileMenuClicked(int index);
     void entryMenuClicked(int index);
     void helpMenuClicked(int index);
+    void showSearch();
     void showAbout();
 
     EntryGrid *Grid = nullptr;

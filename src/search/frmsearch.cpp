@@ -1,0 +1,126 @@
+#include "frmsearch.h"
+
+#include "entries/entrynames.h"
+#include "main_window/entrygrid.h"
+#include "main_window/frmdiary.h"
+#include "main_window/monthcalendar.h"
+#include "shared/busypointer.h"
+#include "shared/messages.h"
+#include "shared/regionalsettings.h"
+#include "shared/screenplacement.h"
+#include "shared/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace
+{
+
+// Lower-cases by the user's rules, without copying text that is lower case
+// already: the search compares every row of the diary.
+bool equalsLowered(const QString &text, const QString &lowered)
+{
+    if (text == lowered)
+        return true;
+    return !text.isLower() && RegionalSettings::current().toLower(text) == lowered;
+}
+
+} // namespace
+
+frmSearch::frmSearch(frmDiary &diary) : QDialog(&diary), diary_(diary)
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setWindowTitle(tr("Tallowmere Information Technology Search"));
+    setFixedSize(px(8685), px(4530));
+    createControls();
+    centreOnScreen(this);
+    calendar_->today();
+    txtSubject->setFocus();
+}
+
+void frmSearch::createControls()
+{
+    cmdOK = new QPushButton(tr("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipRect(5400, 240, 1335, 375));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSearch::search);
+
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(twipRect(7080, 240, 1335, 375));
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The day cells answer single clicks only: a double click here has no
+    // command of its own.
+    calendar_ = new MonthCalendar(this, 840);
+
+    auto *lblSearchSubject = new QLabel(tr("&Subject"), this);
+    lblSearchSubject->setObjectName(QStringLiteral("lblSearchSubject"));
+    lblSearchSubject->setGeometry(twipRect(120, 3960, 855, 255));
+
+    txtSubject = new QLineEdit(this);
+    txtSubject->setObjectName(QStringLiteral("txtSubject"));
+    txtSubject->setGeometry(twipRect(1080, 3960, 7455, 285));
+    lblSearchSubject->setBuddy(txtSubject);
+
+    QWidget *order[] = {txtSubject,
+                        cmdOK,
+                        cmdCancel,
+                        calendar_->findChild<QPushButton *>(QStringLiteral("cmdToday")),
+                        calendar_->findChild<QScrollBar *>(QStringLiteral("HSMonth")),
+                        calendar_->findChild<QScrollBar *>(QStringLiteral("HSYear"))};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+QDate frmSearch::SelectedDate() const
+{
+    return calendar_->selectedDate();
+}
+
+void frmSearch::search()
+{
+    BusyPointer busy;
+    EntryGrid &grid = *diary_.grid();
+    bool found = false;
+    if (grid.rows() > 2) {
+        const RegionalSettings &regional = RegionalSettings::current();
+        const QString key = regional.toLower(EntryNames::dateKey(SelectedDate()).trimmed());
+        const QString subject = regional.toLower(txtSubject->text().trimmed());
+        grid.setCol(0);
+        grid.setRow(0);
+        do {
+            grid.setRow(grid.row() + 1);
+            grid.setCol(0);
+            found = rowMatches(key, subject);
+        } while (!found && grid.row() != grid.rows() - 1);
+        if (!found)
+            Messages::notify(this, tr("Search Not Found."), tr("Diary"),
+                             Messages::Icon::Information);
+    }
+    BusyPointer::restore();
+    done(found ? QDialog::Accepted : QDialog::Rejected);
+}
+
+// Looks at the grid's current row; on a match opens it for editing.
+bool frmSearch::rowMatches(const QString &key, const QString &subject)
+{
+    EntryGrid &grid = *diary_.grid();
+    if (!equalsLowered(grid.text(), key))
+        return false;
+    grid.setCol(2);
+    if (subject.isEmpty()) {
+        // Without a subject the day's first entry is wanted: this dialog has
+        // done its work and goes away before the entry opens.
+        done(QDialog::Accepted);
+        diary_.EditDiary();
+        return true;
+    }
+    if (!equalsLowered(grid.text(), subject))
+        return false;
+    diary_.EditDiary();
+    return true;
+}
