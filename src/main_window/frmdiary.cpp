@@ -4,6 +4,7 @@
 #include "entrygrid.h"
 #include "monthcalendar.h"
 #include "picturebutton.h"
+#include "printing/printcommand.h"
 #include "search/frmsearch.h"
 #include "shared/busypointer.h"
 #include "shared/moddiary.h"
@@ -172,7 +173,8 @@ void frmDiary::resizeEvent(QResizeEvent *event)
 
 void frmDiary::fileMenuClicked(int index)
 {
-    Q_UNUSED(index);
+    if (index == 6)
+        PrintCommand::run(this, *Grid);
 }
 
 void frmDiary::entryMenuClicked(int index)

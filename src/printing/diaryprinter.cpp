@@ -1,0 +1,3 @@
+#include "diaryprinter.h"
+
+DiaryPrinter::~DiaryPrinter() = default;

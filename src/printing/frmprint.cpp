@@ -1,0 +1,56 @@
+#include "frmprint.h"
+
+#include "shared/moddiary.h"
+#include "shared/screenplacement.h"
+#include "shared/twips.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+
+frmPrint::frmPrint(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(tr("Tallowmere Information Technology Print"));
+    setFixedSize(px(4620), px(1380));
+
+    cmdOK = new QPushButton(tr("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipRect(3000, 240, 1335, 375));
+    connect(cmdOK, &QPushButton::clicked, this, &frmPrint::cmdOKClicked);
+
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(twipRect(3000, 840, 1335, 375));
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::reject);
+
+    auto *group = new QButtonGroup(this);
+    const char *captions[] = {QT_TR_NOOP("Print &Selection"), QT_TR_NOOP("Print &All")};
+    const int tops[] = {240, 720};
+    for (std::size_t index = 0; index < OptPrint.size(); ++index) {
+        OptPrint[index] = new QRadioButton(tr(captions[index]), this);
+        OptPrint[index]->setObjectName(QStringLiteral("OptPrint%1").arg(index));
+        OptPrint[index]->setGeometry(twipRect(360, tops[index], 2295, 375));
+        group->addButton(OptPrint[index], int(index));
+    }
+    OptPrint[0]->setChecked(true);
+
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, OptPrint[0]);
+    cmdOK->setFocus();
+
+    ModDiary::PrintCancelled = false;
+    centreOnScreen(this);
+}
+
+void frmPrint::reject()
+{
+    ModDiary::PrintCancelled = true;
+    QDialog::reject();
+}
+
+void frmPrint::cmdOKClicked()
+{
+    ModDiary::PrintAll = !OptPrint[0]->isChecked();
+    accept();
+}
