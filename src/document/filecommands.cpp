@@ -18,8 +18,8 @@ const QString OverwriteQuestion =
     QStringLiteral("This Diary file already exists. Replace existing Diary by over writing it?");
 const QString OverwriteCaption = QStringLiteral("Over Write?");
 
-// Only the last three letters are looked at, so "laundry" is a diary file
-// name too, as it always has been.
+// Only the last three letters count, without a dot before them: a file named
+// "week.laundry" is opened as a diary too.
 bool looksLikeDiaryFile(const QString &fileName)
 {
     return fileName.right(3).compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0 &&
@@ -50,7 +50,7 @@ void FileCommands::OpenDiary()
     if (!dialog.showOpen(&window_))
         return;
     const QString chosen = dialog.fileName();
-    // Not a diary file: the diary stays as it was, name included.
+    // The chosen name becomes the diary's only once its file has been read.
     dialog.setFileName(previous);
     if (!looksLikeDiaryFile(chosen))
         return;
