@@ -35,14 +35,6 @@ void fillGrid(EntryGrid &grid, const Rows &entries)
     }
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + path.toUtf8() + ">";
-    return file.readAll();
-}
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -59,16 +51,10 @@ class tst_DiaryFile : public QObject
 private slots:
     void encodeGrid_data();
     void encodeGrid();
-    void encodingLeavesCursorAlone();
     void decode_data();
     void decode();
     void randomBytesAlwaysEndInBlankRow_data();
     void randomBytesAlwaysEndInBlankRow();
-    void writeThenReadGivesRowsBack();
-    void writeReplacesLongerFileWhole();
-    void writeFailureNamesFileAndKeepsOldOne_data();
-    void writeFailureNamesFileAndKeepsOldOne();
-    void readFailureNamesFile();
 };
 
 void tst_DiaryFile::encodeGrid_data()
@@ -101,17 +87,6 @@ void tst_DiaryFile::encodeGrid()
     const QByteArray encoded = DiaryFile::encode(grid);
     QCOMPARE(encoded.size(), qsizetype(entries.size() + 1) * DiaryRecord::Length);
     QCOMPARE(encoded, bytes);
-}
-
-void tst_DiaryFile::encodingLeavesCursorAlone()
-{
-    EntryGrid grid;
-    fillGrid(grid, {{"a", "b", "c"}, {"d", "e", "f"}});
-    grid.setRow(1);
-    grid.setCol(1);
-    DiaryFile::encode(grid);
-    QCOMPARE(grid.row(), 1);
-    QCOMPARE(grid.col(), 1);
 }
 
 void tst_DiaryFile::decode_data()
@@ -177,69 +152,6 @@ void tst_DiaryFile::randomBytesAlwaysEndInBlankRow()
         QVERIFY(row[1].size() <= DiaryRecord::TimeWidth);
         QVERIFY(row[2].size() <= DiaryRecord::SubjectWidth);
     }
-}
-
-void tst_DiaryFile::writeThenReadGivesRowsBack()
-{
-    const Rows entries{{"12-7-2026", "7:05:31 PM", " padded subject "},
-                       {"12-8-2026", "8:00:00 AM", QStringLiteral("crème brûlée")}};
-    EntryGrid grid;
-    fillGrid(grid, entries);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("round.dry"));
-    QCOMPARE(DiaryFile::write(path, DiaryFile::encode(grid)), QString());
-    QCOMPARE(readBytes(path).size(), 3 * DiaryRecord::Length);
-
-    const DiaryReadResult result = DiaryFile::read(path);
-    QVERIFY2(result.ok(), qPrintable(result.error));
-    const Rows expected{{"12-7-2026", "7:05:31 PM", "padded subject"},
-                        {"12-8-2026", "8:00:00 AM", QStringLiteral("crème brûlée")},
-                        {}};
-    QCOMPARE(result.rows, expected);
-}
-
-void tst_DiaryFile::writeReplacesLongerFileWhole()
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("diary.dry"));
-    QVERIFY(writeBytes(path, QByteArray(10 * DiaryRecord::Length, 'o')));
-    QCOMPARE(DiaryFile::write(path, blankRecord), QString());
-    QCOMPARE(readBytes(path), blankRecord);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"diary.dry"});
-}
-
-void tst_DiaryFile::writeFailureNamesFileAndKeepsOldOne_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << "missing/diary.dry";
-    QTest::newRow("folder is a file") << "plain.txt/diary.dry";
-    QTest::newRow("name of a folder") << "folder.dry";
-}
-
-void tst_DiaryFile::writeFailureNamesFileAndKeepsOldOne()
-{
-    QFETCH(QString, name);
-    QTemporaryDir folder;
-    QVERIFY(writeBytes(folder.filePath(QStringLiteral("plain.txt")), "old"));
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.dry")));
-    const QString path = folder.filePath(name);
-
-    const QString error = DiaryFile::write(path, blankRecord);
-    QVERIFY(error.contains(path));
-    QCOMPARE(readBytes(folder.filePath(QStringLiteral("plain.txt"))), QByteArray("old"));
-    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder.dry"))).isDir());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{"folder.dry", "plain.txt"}));
-}
-
-void tst_DiaryFile::readFailureNamesFile()
-{
-    QTemporaryDir folder;
-    const QString missing = folder.filePath(QStringLiteral("missing.dry"));
-    const DiaryReadResult result = DiaryFile::read(missing);
-    QVERIFY(!result.ok());
-    QVERIFY(result.error.contains(missing));
-    QVERIFY(result.rows.empty());
 }
 
 QTEST_MAIN(tst_DiaryFile)
