@@ -1,6 +1,7 @@
 #include "frmdiary.h"
 
 #include "about/frmabout.h"
+#include "document/filecommands.h"
 #include "entrygrid.h"
 #include "monthcalendar.h"
 #include "picturebutton.h"
@@ -11,6 +12,7 @@
 #include "shared/twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -29,7 +31,8 @@ const QString frmDiary::CaptionPrefix =
     QStringLiteral("Tallowmere Information Technology Diary - ");
 const QString frmDiary::UntitledCaption = frmDiary::CaptionPrefix + QStringLiteral("Untitled");
 
-frmDiary::frmDiary(QWidget *parent) : QMainWindow(parent)
+frmDiary::frmDiary(QWidget *parent)
+    : QMainWindow(parent), files_(std::make_unique<FileCommands>(*this))
 {
     setObjectName(QStringLiteral("frmDiary"));
     setWindowTitle(UntitledCaption);
@@ -173,8 +176,36 @@ void frmDiary::resizeEvent(QResizeEvent *event)
 
 void frmDiary::fileMenuClicked(int index)
 {
-    if (index == 6)
+    switch (index) {
+    case 0:
+        files_->NewDiary();
+        break;
+    case 1:
+        files_->OpenDiary();
+        break;
+    case 3:
+        files_->SaveDiary();
+        break;
+    case 4:
+        files_->SaveDiaryAs();
+        break;
+    case 6:
         PrintCommand::run(this, *Grid);
+        break;
+    case 8:
+        files_->ExitDiary();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDiary::closeEvent(QCloseEvent *event)
+{
+    if (files_->mayCloseWindow())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmDiary::entryMenuClicked(int index)

@@ -5,8 +5,10 @@
 #include <QDate>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class EntryGrid;
+class FileCommands;
 class MonthCalendar;
 class PictureButton;
 class QAction;
@@ -36,6 +38,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenus();
@@ -61,4 +64,5 @@ private:
     std::array<QAction *, 4> mnuGridItem{};
     std::array<QAction *, 1> mnuHelpItem{};
     DiaryFileDialog dlgOpen;
+    std::unique_ptr<FileCommands> files_;
 };

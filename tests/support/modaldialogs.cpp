@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 ModalDialogs::ModalDialogs()
@@ -55,8 +56,17 @@ void ModalDialogs::expectFileDialog(const QString &path)
             files->reject();
             return;
         }
-        files->selectFile(path);
+        // Typed as a person would: selectFile() leaves the name box alone
+        // while it has the focus, as it has once a save dialog shows.
+        if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        else
+            files->selectFile(path);
         static_cast<QDialog *>(files)->accept();
+        if (files->isVisible()) {
+            fail(QStringLiteral("the file dialog did not take %1").arg(path));
+            files->reject();
+        }
     });
 }
 

@@ -1,0 +1,120 @@
+#include "diaryfile.h"
+
+#include "main_window/entrygrid.h"
+#include "shared/codepage.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace
+{
+
+// The record's fields are padded with spaces, and only spaces are taken off
+// again: any other byte at the edge of a field is part of its text.
+QString decodeField(QByteArrayView field)
+{
+    qsizetype begin = 0;
+    qsizetype end = field.size();
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    while (end > begin && field[end - 1] == ' ')
+        --end;
+    return CodePage::decode(field.sliced(begin, end - begin));
+}
+
+bool isBlank(const GridRow &row)
+{
+    return row[0].isEmpty() && row[1].isEmpty() && row[2].isEmpty();
+}
+
+QString writeFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The diary could not be saved as %1.\n\n%2").arg(path, reason);
+}
+
+} // namespace
+
+void DiaryRecord::appendTo(QByteArray &out) const
+{
+    CodePage::encodeField(Date, DateWidth, out);
+    CodePage::encodeField(Time, TimeWidth, out);
+    CodePage::encodeField(Subject, SubjectWidth, out);
+    out.append(Terminator);
+}
+
+DiaryRecord DiaryRecord::fromBytes(QByteArrayView bytes)
+{
+    Q_ASSERT(bytes.size() == Length);
+    DiaryRecord record;
+    record.Date = decodeField(bytes.sliced(0, DateWidth));
+    record.Time = decodeField(bytes.sliced(DateWidth, TimeWidth));
+    record.Subject = decodeField(bytes.sliced(DateWidth + TimeWidth, SubjectWidth));
+    record.Terminator = bytes[Length - 1];
+    return record;
+}
+
+namespace DiaryFile
+{
+
+QByteArray encode(const EntryGrid &grid)
+{
+    QByteArray out;
+    out.reserve(qsizetype(grid.rows() - 1) * DiaryRecord::Length);
+    DiaryRecord record;
+    for (int row = 1; row < grid.rows(); ++row) {
+        record.Date = grid.cell(row, 0);
+        record.Time = grid.cell(row, 1);
+        record.Subject = grid.cell(row, 2);
+        record.appendTo(out);
+    }
+    return out;
+}
+
+std::vector<GridRow> decode(QByteArrayView bytes)
+{
+    const qsizetype count = bytes.size() / DiaryRecord::Length;
+    std::vector<GridRow> rows;
+    rows.reserve(std::size_t(count) + 1);
+    for (qsizetype k = 0; k < count; ++k) {
+        DiaryRecord record =
+            DiaryRecord::fromBytes(bytes.sliced(k * DiaryRecord::Length, DiaryRecord::Length));
+        rows.push_back({std::move(record.Date), std::move(record.Time), std::move(record.Subject)});
+    }
+    if (rows.empty() || !isBlank(rows.back()))
+        rows.emplace_back();
+    return rows;
+}
+
+DiaryReadResult read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{},
+                QStringLiteral("The diary %1 could not be opened.\n\n%2")
+                    .arg(path, file.errorString())};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return {
+            {},
+            QStringLiteral("The diary %1 could not be read.\n\n%2").arg(path, file.errorString())};
+    }
+    return {decode(bytes), {}};
+}
+
+QString write(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return writeFailure(path, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return writeFailure(path, reason);
+    }
+    if (!file.commit())
+        return writeFailure(path, file.errorString());
+    return {};
+}
+
+} // namespace DiaryFile
