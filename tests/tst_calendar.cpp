@@ -63,14 +63,16 @@ void tst_Calendar::cleanup()
 QScrollBar *tst_Calendar::bar(const char *name) const
 {
     auto *found = calendar()->findChild<QScrollBar *>(QLatin1String(name));
-    Q_ASSERT(found);
+    if (!found)
+        qFatal("the calendar has no %s", name);
     return found;
 }
 
 QLabel *tst_Calendar::label(const char *name) const
 {
     auto *found = calendar()->findChild<QLabel *>(QLatin1String(name));
-    Q_ASSERT(found);
+    if (!found)
+        qFatal("the calendar has no %s", name);
     return found;
 }
 

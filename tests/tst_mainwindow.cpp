@@ -51,7 +51,8 @@ private:
     template <typename T = QWidget> T *child(const QString &name)
     {
         auto *found = window().findChild<T *>(name);
-        Q_ASSERT_X(found, "child", qPrintable(name));
+        if (!found)
+            qFatal("the main window has no %s", qPrintable(name));
         return found;
     }
     QAction *action(const QString &name) { return child<QAction>(name); }
