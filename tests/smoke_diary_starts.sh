@@ -10,12 +10,23 @@ if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
     exit 1
 fi
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 folder=$(mktemp -d)
-cleanup() { kill "$diary_pid" "$xvfb" 2>/dev/null; rm -rf "$folder"; }
+diary_pid=""
+cleanup() { kill $diary_pid "$xvfb" 2>/dev/null; rm -rf "$folder"; }
 trap cleanup EXIT
+
+# Xvfb picks a free display itself, so parallel runs never meet on one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do
+    [ -s "$folder/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$folder/display" ]; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+display=:$(head -n1 "$folder/display")
 
 for _ in $(seq 50); do
     DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break

@@ -45,18 +45,15 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     newLabel(this, QStringLiteral("lblVersion"), tr("Version 1"), twipRect(540, 1920, 3285, 225),
              true);
     newLabel(this, QStringLiteral("lblDescription"),
-             tr("Tallowmere Information Technology, 4 Mill Lane, Tallowmere\n"
-                "diary@tallowmere.example  www.tallowmere.example"),
+             tr("4 Mill Lane, Tallowmere\n"
+                "diary@tallowmere.example\n"
+                "www.tallowmere.example"),
              twipRect(540, 2280, 3375, 750), true);
-    QLabel *notice = newLabel(
-        this, QStringLiteral("Label1"),
-        tr("Warning: this program is protected by copyright law. Reproducing or distributing it, "
-           "or any part of it, without permission may result in civil and criminal penalties "
-           "and will be prosecuted to the fullest extent the law allows."),
-        twipRect(180, 3360, 2550, 1785), false);
-    QFont small = notice->font();
-    small.setPointSizeF(7.5);
-    notice->setFont(small);
+    newLabel(this, QStringLiteral("Label1"),
+             tr("Warning: this program is protected by copyright law. Unauthorised "
+                "reproduction or distribution of it, or of any part of it, may result in "
+                "severe civil and criminal penalties."),
+             twipRect(180, 3360, 2550, 1785), false);
 
     auto *cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -5,10 +5,43 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPainter>
+
+namespace
+{
+
+const QColor beyondCells(128, 128, 128);
+
+// A header whose area past its last section is dark grey like the rest of the
+// grid beyond the cells, so the fixed column does not run on in button grey.
+class DarkEndHeader : public QHeaderView
+{
+public:
+    DarkEndHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
+    {
+        setSectionsClickable(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QHeaderView::paintEvent(event);
+        const int end = length() - offset();
+        QPainter painter(viewport());
+        if (orientation() == Qt::Vertical)
+            painter.fillRect(0, end, viewport()->width(), viewport()->height() - end, beyondCells);
+        else
+            painter.fillRect(end, 0, viewport()->width() - end, viewport()->height(), beyondCells);
+    }
+};
+
+} // namespace
 
 EntryGrid::EntryGrid(QWidget *parent) : QTableView(parent)
 {
     setObjectName(QStringLiteral("Grid"));
+    setHorizontalHeader(new DarkEndHeader(Qt::Horizontal, this));
+    setVerticalHeader(new DarkEndHeader(Qt::Vertical, this));
     setModel(&model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -167,7 +167,8 @@ void frmDiary::resizeEvent(QResizeEvent *event)
     const QSize outer = frameGeometry().size();
     const float windowWidth = float(twips(outer.width()));
     const float windowHeight = float(twips(outer.height()));
-    const int width = px(int(windowWidth - 400));
+    // A window narrower than the margin leaves an empty grid, not a negative one.
+    const int width = qMax(0, px(int(windowWidth - 400)));
     int height = Grid->height();
     if (gridTop + 1000 < windowHeight)
         height = px(int(windowHeight - gridTop - 1000));

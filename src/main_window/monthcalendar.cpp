@@ -6,9 +6,11 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace
 {
@@ -130,7 +132,7 @@ void MonthCalendar::DrawCalendar()
     const RegionalSettings &regional = RegionalSettings::current();
     lblDate->setText(regional.longDate(selectedDate_));
     lblMonth->setText(regional.toLower(regional.monthName(selectedDate_.month())));
-    lblYear->setText(QString::number(selectedDate_.year()));
+    lblYear->setText(QStringLiteral("%1").arg(selectedDate_.year(), 4, 10, QLatin1Char('0')));
 
     const QColor face = palette().color(QPalette::Button);
     for (QLabel *cell : lblDay) {
@@ -211,7 +213,11 @@ bool MonthCalendar::eventFilter(QObject *watched, QEvent *event)
         return QFrame::eventFilter(watched, event);
     const int index = int(found - lblDay.begin());
     if (event->type() == QEvent::MouseButtonRelease) {
-        dayClicked(index);
+        // A click is a left-button release over the cell that was pressed.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            lblDay[std::size_t(index)]->rect().contains(mouse->position().toPoint()))
+            dayClicked(index);
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
