@@ -1,6 +1,7 @@
 #include "frmdiary.h"
 
 #include "about/frmabout.h"
+#include "entries/entrycommands.h"
 #include "entrygrid.h"
 #include "monthcalendar.h"
 #include "picturebutton.h"
@@ -38,6 +39,7 @@ frmDiary::frmDiary(QWidget *parent) : QMainWindow(parent)
     createToolbar();
     createCalendar();
     createGrid();
+    connectEntryCommands();
     resize(px(clientWidth), px(clientHeight) + menuBar()->sizeHint().height());
     formLoad();
 }
@@ -175,7 +177,21 @@ void frmDiary::fileMenuClicked(int index)
 
 void frmDiary::entryMenuClicked(int index)
 {
-    Q_UNUSED(index);
+    switch (index) {
+    case 0:
+        NewDiary();
+        break;
+    case 1:
+        EditDiary();
+        break;
+    case 2:
+        DeleteDiary();
+        break;
+    case 3:
+        break;
+    default:
+        break;
+    }
 }
 
 void frmDiary::helpMenuClicked(int index)
@@ -190,4 +206,30 @@ void frmDiary::showAbout()
     about.exec();
 }
 
-void frmDiary::EditDiary() {}
+void frmDiary::EditDiary()
+{
+    EntryCommands::editDiary(this, *Grid, SelectedDate());
+}
+
+void frmDiary::NewDiary()
+{
+    EntryCommands::newDiary(this, *Grid, SelectedDate());
+}
+
+void frmDiary::DeleteDiary()
+{
+    EntryCommands::deleteDiary(this, *Grid);
+}
+
+void frmDiary::connectEntryCommands()
+{
+    connect(PicNew, &PictureButton::triggered, this, &frmDiary::NewDiary);
+    connect(PicEdit, &PictureButton::triggered, this, &frmDiary::EditDiary);
+    connect(PicDelete, &PictureButton::triggered, this, &frmDiary::DeleteDiary);
+    connect(Grid, &EntryGrid::gridDoubleClicked, this, [this] {
+        if (!BusyPointer::isBusy())
+            EditDiary();
+    });
+    connect(calendar_, &MonthCalendar::dayDoubleClicked, this,
+            [this] { EntryCommands::openDay(this, *Grid, SelectedDate()); });
+}

@@ -48,6 +48,9 @@ private:
     void entryMenuClicked(int index);
     void helpMenuClicked(int index);
     void showAbout();
+    void connectEntryCommands();
+    void NewDiary();
+    void DeleteDiary();
 
     EntryGrid *Grid = nullptr;
     MonthCalendar *calendar_ = nullptr;
