@@ -240,13 +240,18 @@ void tst_EntryDialog::firstEntryFillsTheBlankRow()
 void tst_EntryDialog::unchangedEditAsksToOverwrite_data()
 {
     QTest::addColumn<bool>("overwrite");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Yes, text as it was: same bytes")
+        << true << "" << QByteArray("old\r\nlines\r\n");
+    QTest::newRow("Yes, text added") << true << " more" << QByteArray("old\r\nlines more\r\n");
+    QTest::newRow("No") << false << " more" << QByteArray("old\r\nlines\r\n");
 }
 
 void tst_EntryDialog::unchangedEditAsksToOverwrite()
 {
     QFETCH(bool, overwrite);
+    QFETCH(QString, typed);
     addEntryRow(grid(), QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"),
                 QStringLiteral("first"));
     addEntryRow(grid(), today, QStringLiteral("9:15:00 AM"), QStringLiteral("dentist"));
@@ -258,10 +263,8 @@ void tst_EntryDialog::unchangedEditAsksToOverwrite()
     ShownEntry shown;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
         shown = shownEntry(d);
-        if (overwrite) {
-            QTest::keyClick(textBox(d), Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(textBox(d), QStringLiteral(" more"));
-        }
+        QTest::keyClick(textBox(d), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(textBox(d), typed);
         clickButton(d, "cmdAdd");
     });
     dialogs.expectMessage(
@@ -283,8 +286,7 @@ void tst_EntryDialog::unchangedEditAsksToOverwrite()
     QCOMPARE(gridRow(grid(), 2), QStringLiteral("12-7-2026|9:15:00 AM|dentist"));
     QCOMPARE(grid().row(), 2);
     QCOMPARE(ModDiary::DiaryModified, overwrite);
-    QCOMPARE(fileBytes(file),
-             overwrite ? QByteArray("old\r\nlines more\r\n") : QByteArray("old\r\nlines\r\n"));
+    QTEST(fileBytes(file), "bytes");
 }
 
 void tst_EntryDialog::changedSubjectAddsASecondEntry()
