@@ -11,7 +11,6 @@
 #include "shared/regionalsettings.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace EntryCommands
 {
@@ -42,6 +41,46 @@ void fillFromCurrentRow(frmDiaryDetails &dialog, EntryGrid &grid)
     grid.setCol(2);
 }
 
+// The current row's entry; the header row and the blank last row start a new
+// entry on the selected day. Column 0 is left current.
+void fillForEdit(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
+{
+    const int row = grid.row();
+    grid.setCol(0);
+    if (row > 0) {
+        const QString dateKey = grid.cell(row, 0);
+        const QString subject = grid.cell(row, 2);
+        dialog.setDate(dateKey);
+        dialog.setTime(grid.cell(row, 1));
+        dialog.setSubject(subject);
+        if (!subject.isEmpty())
+            dialog.setText(EntryTextFile::read(EntryNames::textFilePath(subject, dateKey)));
+    }
+    if (dialog.date().isEmpty())
+        dialog.setDate(EntryNames::dateKey(selectedDate));
+    if (dialog.time().isEmpty())
+        dialog.setTime(timeNow());
+}
+
+// The day's first entry in grid order, or a new entry on that day. The cursor
+// is left on the entry's row, or on the blank last row.
+void fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
+{
+    const QString dateKey = EntryNames::dateKey(selectedDate);
+    const int rows = grid.rows();
+    int row = 1;
+    while (row < rows - 1 && grid.cell(row, 0) != dateKey)
+        ++row;
+    grid.setRow(row);
+    grid.setCol(0);
+    if (grid.cell(row, 0) != dateKey) {
+        dialog.setDate(dateKey);
+        dialog.setTime(timeNow());
+        return;
+    }
+    fillFromCurrentRow(dialog, grid);
+}
+
 bool entryIsSelected(const EntryGrid &grid)
 {
     return !BusyPointer::isBusy() && grid.rows() >= 3 && grid.row() != 0 &&
@@ -62,26 +101,11 @@ void newDiary(QWidget *parent, EntryGrid &grid, QDate selectedDate)
 
 void editDiary(QWidget *parent, EntryGrid &grid, QDate selectedDate)
 {
-    BusyPointer::show();
     frmDiaryDetails dialog(grid, parent);
-    const int row = grid.row();
-    grid.setCol(0);
-    // The header row opens a new entry, as the blank last row does.
-    if (row > 0) {
-        const QString dateKey = grid.cell(row, 0);
-        const QString time = grid.cell(row, 1);
-        const QString subject = grid.cell(row, 2);
-        dialog.setDate(dateKey);
-        dialog.setTime(time);
-        dialog.setSubject(subject);
-        if (!subject.isEmpty())
-            dialog.setText(EntryTextFile::read(EntryNames::textFilePath(subject, dateKey)));
+    {
+        BusyPointer busy;
+        fillForEdit(dialog, grid, selectedDate);
     }
-    if (dialog.date().isEmpty())
-        dialog.setDate(EntryNames::dateKey(selectedDate));
-    if (dialog.time().isEmpty())
-        dialog.setTime(timeNow());
-    BusyPointer::restore();
     dialog.exec();
 }
 
@@ -115,22 +139,11 @@ void openDay(QWidget *parent, EntryGrid &grid, QDate selectedDate)
 {
     if (BusyPointer::isBusy())
         return;
-    BusyPointer::show();
     frmDiaryDetails dialog(grid, parent);
-    const QString dateKey = EntryNames::dateKey(selectedDate);
-    const int rows = grid.rows();
-    int row = 1;
-    while (row < rows - 1 && grid.cell(row, 0) != dateKey)
-        ++row;
-    grid.setRow(row);
-    grid.setCol(0);
-    if (grid.cell(row, 0) == dateKey) {
-        fillFromCurrentRow(dialog, grid);
-    } else {
-        dialog.setDate(dateKey);
-        dialog.setTime(timeNow());
+    {
+        BusyPointer busy;
+        fillForDay(dialog, grid, selectedDate);
     }
-    BusyPointer::restore();
     dialog.exec();
 }
 

@@ -24,8 +24,7 @@ Result failure(const QString &path, const QString &why)
 
 bool exists(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
+    return QFileInfo::exists(path);
 }
 
 QByteArray contentOf(const QString &text)

@@ -14,6 +14,8 @@ struct Result {
     QString error;
 };
 
+// Anything of that name counts, hidden or not, so that saving an entry never
+// replaces a file that belongs to something else.
 bool exists(const QString &path);
 
 // Replaces the file as a whole, so a failed write leaves the old text intact.

@@ -138,6 +138,11 @@ frmDiaryDetails::frmDiaryDetails(EntryGrid &grid, QWidget *parent) : QDialog(par
     setObjectName(QStringLiteral("frmDiaryDetails"));
     setWindowTitle(tr("Dairy"));
     setFixedSize(px(clientWidth), px(clientHeight));
+    // The layout was made for a small 8.25 point face; larger text would not
+    // fit the labels.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
     createControls();
     centreOnScreen(this);
 }
