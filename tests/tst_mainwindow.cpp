@@ -196,14 +196,18 @@ void tst_MainWindow::pictureButtonShowsPressedImageAndRunsOnRelease_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<Qt::MouseButton>("mouseButton");
     QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<QString>("opens");
 
     const QPoint inside(33, 32);
-    QTest::newRow("New") << "New" << Qt::LeftButton << inside;
-    QTest::newRow("Edit") << "Edit" << Qt::LeftButton << inside;
-    QTest::newRow("Delete") << "Delete" << Qt::LeftButton << inside;
-    QTest::newRow("Search") << "Search" << Qt::LeftButton << inside;
-    QTest::newRow("right button") << "New" << Qt::RightButton << inside;
-    QTest::newRow("released outside") << "Edit" << Qt::LeftButton << QPoint(200, 200);
+    const QString entryDialog = QStringLiteral("frmDiaryDetails");
+    // Delete with no entry selected says so in a message box.
+    QTest::newRow("New") << "New" << Qt::LeftButton << inside << entryDialog;
+    QTest::newRow("Edit") << "Edit" << Qt::LeftButton << inside << entryDialog;
+    QTest::newRow("Delete") << "Delete" << Qt::LeftButton << inside << "QMessageBox";
+    QTest::newRow("Search") << "Search" << Qt::LeftButton << inside << "frmSearch";
+    QTest::newRow("right button") << "New" << Qt::RightButton << inside << entryDialog;
+    QTest::newRow("released outside")
+        << "Edit" << Qt::LeftButton << QPoint(200, 200) << entryDialog;
 }
 
 void tst_MainWindow::pictureButtonShowsPressedImageAndRunsOnRelease()
@@ -211,6 +215,7 @@ void tst_MainWindow::pictureButtonShowsPressedImageAndRunsOnRelease()
     QFETCH(QString, button);
     QFETCH(Qt::MouseButton, mouseButton);
     QFETCH(QPoint, releaseAt);
+    QFETCH(QString, opens);
 
     QWidget *up = child(QStringLiteral("Pic%1Up").arg(button));
     QWidget *down = child(QStringLiteral("Pic%1Down").arg(button));
@@ -223,9 +228,17 @@ void tst_MainWindow::pictureButtonShowsPressedImageAndRunsOnRelease()
     QVERIFY(down->isVisible());
     QCOMPARE(triggered.count(), 0);
 
+    ModalDialogs dialogs;
+    dialogs.expect(opens, [up, &dialogs](QWidget *dialog) {
+        // The raised picture is back before the command runs.
+        if (!up->isVisible())
+            dialogs.fail(QStringLiteral("the raised picture is hidden while the command runs"));
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
     QTest::mouseRelease(target, mouseButton, {}, releaseAt);
     QVERIFY(up->isVisible());
     QCOMPARE(triggered.count(), 1);
+    VERIFY_DIALOGS(dialogs);
 }
 
 void tst_MainWindow::pictureButtonDoesNothingWhileBusy()
@@ -242,8 +255,12 @@ void tst_MainWindow::pictureButtonDoesNothingWhileBusy()
     QCOMPARE(triggered.count(), 0);
 
     BusyPointer::restore();
+    ModalDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("A Diary Entry must be selected from the grid to Delete."),
+                          QStringLiteral("Diary"), QMessageBox::Information);
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(triggered.count(), 1);
+    VERIFY_DIALOGS(dialogs);
 }
 
 void tst_MainWindow::menuBarOrder()

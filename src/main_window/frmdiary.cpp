@@ -2,6 +2,7 @@
 
 #include "about/frmabout.h"
 #include "document/filecommands.h"
+#include "entries/entrycommands.h"
 #include "entrygrid.h"
 #include "monthcalendar.h"
 #include "picturebutton.h"
@@ -43,6 +44,7 @@ frmDiary::frmDiary(QWidget *parent)
     createToolbar();
     createCalendar();
     createGrid();
+    connectEntryCommands();
     resize(px(clientWidth), px(clientHeight) + menuBar()->sizeHint().height());
     formLoad();
 }
@@ -212,6 +214,15 @@ void frmDiary::closeEvent(QCloseEvent *event)
 void frmDiary::entryMenuClicked(int index)
 {
     switch (index) {
+    case 0:
+        NewDiary();
+        break;
+    case 1:
+        EditDiary();
+        break;
+    case 2:
+        DeleteDiary();
+        break;
     case 3:
         showSearch();
         break;
@@ -238,4 +249,30 @@ void frmDiary::showAbout()
     about.exec();
 }
 
-void frmDiary::EditDiary() {}
+void frmDiary::EditDiary()
+{
+    EntryCommands::editDiary(this, *Grid, SelectedDate());
+}
+
+void frmDiary::NewDiary()
+{
+    EntryCommands::newDiary(this, *Grid, SelectedDate());
+}
+
+void frmDiary::DeleteDiary()
+{
+    EntryCommands::deleteDiary(this, *Grid);
+}
+
+void frmDiary::connectEntryCommands()
+{
+    connect(PicNew, &PictureButton::triggered, this, &frmDiary::NewDiary);
+    connect(PicEdit, &PictureButton::triggered, this, &frmDiary::EditDiary);
+    connect(PicDelete, &PictureButton::triggered, this, &frmDiary::DeleteDiary);
+    connect(Grid, &EntryGrid::gridDoubleClicked, this, [this] {
+        if (!BusyPointer::isBusy())
+            EditDiary();
+    });
+    connect(calendar_, &MonthCalendar::dayDoubleClicked, this,
+            [this] { EntryCommands::openDay(this, *Grid, SelectedDate()); });
+}

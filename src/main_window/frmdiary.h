@@ -52,6 +52,9 @@ private:
     void helpMenuClicked(int index);
     void showSearch();
     void showAbout();
+    void connectEntryCommands();
+    void NewDiary();
+    void DeleteDiary();
 
     EntryGrid *Grid = nullptr;
     MonthCalendar *calendar_ = nullptr;
