@@ -299,6 +299,10 @@ void tst_Calendar::dayClickMovesHighlightAndKeepsRedMark()
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{21});
     QCOMPARE(calendar()->dayCell(8)->frameShape(), QFrame::Box);
     QCOMPARE(cellsWhere(&tst_Calendar::isRed), QList<int>{8});
+    // Today's number is red, its border is not.
+    const QImage today = calendar()->dayCell(8)->grab().toImage();
+    QCOMPARE(today.pixelColor(0, today.height() / 2),
+             calendar()->palette().color(QPalette::ButtonText));
     QCOMPARE(calendar()->monthStart(), QDate(2026, 12, 1));
     QCOMPARE(bar("HSMonth")->value(), 0);
     QCOMPARE(label("lblMonth")->text(), QStringLiteral("december"));

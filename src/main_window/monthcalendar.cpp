@@ -24,9 +24,30 @@ constexpr int shapeHeight = 2775;
 
 const QColor todayRed(255, 0, 0);
 
-QLabel *newBorderedLabel(QWidget *parent, const QString &name, int pointSize)
+// A day cell draws its border in the button text colour, so that today's red
+// number does not give it a red frame as well.
+class DayCell : public QLabel
 {
-    auto *label = new QLabel(parent);
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (frameShape() != QFrame::Box)
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QLabel *newBorderedLabel(QWidget *parent, const QString &name, int pointSize,
+                         QLabel *label = nullptr)
+{
+    if (!label)
+        label = new QLabel(parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
@@ -119,7 +140,8 @@ void MonthCalendar::createWeekdayHeadings()
 void MonthCalendar::createDayCells()
 {
     for (int i = 0; i < CellCount; ++i) {
-        QLabel *cell = newBorderedLabel(this, QStringLiteral("lblDay%1").arg(i), 0);
+        QLabel *cell =
+            newBorderedLabel(this, QStringLiteral("lblDay%1").arg(i), 0, new DayCell(this));
         cell->setAutoFillBackground(true);
         cell->setGeometry(placed(120 + 1200 * (i % 7), 2520 + 240 * (i / 7), 1215, 255));
         cell->installEventFilter(this);
