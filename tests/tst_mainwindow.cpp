@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -34,6 +35,7 @@ private slots:
     void controlSitsAtItsPlace_data();
     void controlSitsAtItsPlace();
     void gridStartsWithHeadersAndOneBlankRow();
+    void gridShowsCursorWithoutScrollingSideways();
     void gridFollowsWindowSize_data();
     void gridFollowsWindowSize();
     void pictureButtonShowsPressedImageAndRunsOnRelease_data();
@@ -148,6 +150,19 @@ void tst_MainWindow::gridStartsWithHeadersAndOneBlankRow()
     QCOMPARE(grid->verticalHeader()->width(), px(2000));
     QCOMPARE(grid->columnWidth(0), px(2000));
     QCOMPARE(grid->columnWidth(1), px(7500));
+}
+
+void tst_MainWindow::gridShowsCursorWithoutScrollingSideways()
+{
+    EntryGrid &grid = *window().grid();
+    grid.setRows(40);
+    grid.setRow(30);
+    grid.setCol(2);
+    grid.setText(QStringLiteral("a subject"));
+    // The view catches up with the cursor when the event loop next runs.
+    QTRY_COMPARE(grid.currentIndex(), grid.model()->index(29, 1));
+    QVERIFY(grid.verticalScrollBar()->value() > 0);
+    QCOMPARE(grid.horizontalScrollBar()->value(), 0);
 }
 
 void tst_MainWindow::gridFollowsWindowSize_data()

@@ -153,11 +153,11 @@ void EntryGrid::syncView()
     syncPending_ = false;
     syncing_ = true;
     if (row_ >= 1 && row_ < rows()) {
-        const QModelIndex current = model_.index(row_ - 1, qMax(col_, 1) - 1);
-        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
         // Follow the cursor up and down only: the Subject column is wider than
         // the view, and scrolling sideways to it would hide the Time column.
         const int sideways = horizontalScrollBar()->value();
+        const QModelIndex current = model_.index(row_ - 1, qMax(col_, 1) - 1);
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
         scrollTo(current);
         horizontalScrollBar()->setValue(sideways);
     } else {
