@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
-#include <QScrollBar>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace
 {
