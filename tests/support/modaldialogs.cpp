@@ -86,9 +86,23 @@ QString ModalDialogs::problems() const
 void ModalDialogs::poll()
 {
     QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog != seenAgain_)
+        sightingsAgain_ = 0;
     if (!dialog || dialog == answering_ || !dialog->isVisible())
         return;
+    // A dialog answered before that is active again is either still open after
+    // its answer (it shows again) or about to close behind a nested dialog
+    // that just closed; only a dialog that stays active counts as showing.
+    if (answered_.contains(dialog)) {
+        seenAgain_ = dialog;
+        if (++sightingsAgain_ < 3)
+            return;
+    }
     answering_ = dialog;
+    answered_.removeAll(nullptr);
+    answered_.append(dialog);
+    seenAgain_ = nullptr;
+    sightingsAgain_ = 0;
     if (expected_.empty()) {
         QString what = QString::fromLatin1(dialog->metaObject()->className());
         if (auto *box = qobject_cast<QMessageBox *>(dialog))

@@ -49,6 +49,9 @@ private:
     QStringList problems_;
     QTimer timer_;
     QPointer<QWidget> answering_;
+    QList<QPointer<QWidget>> answered_;
+    QPointer<QWidget> seenAgain_;
+    int sightingsAgain_ = 0;
 };
 
 // QVERIFY that every expected dialog came and matched.
