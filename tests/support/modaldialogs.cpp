@@ -86,7 +86,7 @@ QString ModalDialogs::problems() const
 void ModalDialogs::poll()
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog == answering_ || !dialog->isVisible())
+    if (!dialog || dialog == answering_ || !dialog->isVisible() || isBeingAnswered(dialog))
         return;
     answering_ = dialog;
     if (expected_.empty()) {
@@ -110,12 +110,22 @@ void ModalDialogs::poll()
     // command opens a further dialog, which this poll must still see.
     QPointer<QWidget> guarded(dialog);
     QTimer::singleShot(0, this, [this, guarded, answer = std::move(next.answer)] {
-        if (guarded)
+        if (guarded) {
+            beingAnswered_.append(guarded);
             answer(guarded);
-        else
+            beingAnswered_.removeOne(guarded);
+        } else
             fail(QStringLiteral("a dialog closed before it could be answered"));
         answering_ = nullptr;
     });
+}
+
+// An answer that opened another dialog is still running while that one is
+// answered; its own dialog becomes the active one again when the other has
+// closed, and is about to close too.
+bool ModalDialogs::isBeingAnswered(QWidget *dialog) const
+{
+    return beingAnswered_.contains(dialog);
 }
 
 void ModalDialogs::dismiss(QWidget *dialog)
