@@ -124,8 +124,10 @@ qint64 peakMemoryKb()
 }
 
 // Child: writes the diary versions 1, 2, 3, ... through the real writer over
-// and over until it is killed. Version k has 20000 + k % 7 records, each
+// and over until it is killed. Version k has Records + k % 7 records, each
 // naming k, so that a mixture of two versions shows.
+constexpr int Records = 100000;
+
 int writeDiariesForever(const QString &path)
 {
     std::fputs("writing\n", stdout);
@@ -133,10 +135,7 @@ int writeDiariesForever(const QString &path)
     for (int version = 1;; ++version) {
         const QByteArray subject = "version " + QByteArray::number(version);
         const QByteArray one = record("12-7-2026", "7:05:31 PM", subject);
-        QByteArray bytes;
-        for (int k = 0; k < 20000 + version % 7; ++k)
-            bytes += one;
-        bytes += blankRecord;
+        const QByteArray bytes = one.repeated(Records + version % 7) + blankRecord;
         if (!DiaryFile::write(path, bytes).isEmpty())
             return 1;
     }
@@ -170,7 +169,7 @@ int wholeVersionIn(const QByteArray &bytes)
     const QByteArray first = bytes.left(DiaryRecord::Length);
     const int version = first.mid(24, 70).trimmed().mid(8).toInt();
     const qsizetype records = bytes.size() / DiaryRecord::Length;
-    if (records != 20000 + version % 7 + 1)
+    if (records != Records + version % 7 + 1)
         return -1;
     for (qsizetype at = 0; at + DiaryRecord::Length < bytes.size(); at += DiaryRecord::Length) {
         if (bytes.mid(at, DiaryRecord::Length) != first)
@@ -464,6 +463,7 @@ void tst_Faults::oddDiaryFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("why");
 
+    QTest::newRow("gone: nothing happens, as for any missing name") << "gone" << QString();
     QTest::newRow("a pipe nobody writes to") << "pipe"
                                              << "It is not a file.";
     QTest::newRow("hundreds of megabytes") << "huge"
@@ -488,14 +488,18 @@ void tst_Faults::oddDiaryFile()
         QFile::remove(path);
         if (kind == "pipe")
             makeFifo(path);
-        else if (QFile file(path); file.open(QIODevice::WriteOnly))
-            file.resize(qint64(300) * 1000 * 1000);
+        if (kind == "huge") {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.resize(qint64(300) * 1000 * 1000);
+        }
         auto *files = qobject_cast<QFileDialog *>(d);
         files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog *>(files)->accept();
     });
     QString told;
-    expectFailure(dialogs, path, &told);
+    if (!why.isEmpty())
+        expectFailure(dialogs, path, &told);
     trigger(window, "mnuFileItem1");
     VERIFY_DIALOGS(dialogs);
 
