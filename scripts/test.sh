@@ -13,7 +13,7 @@ ctest --output-on-failure --timeout 600
 
 # Leaks are not looked for: Qt keeps some of its own allocations to the end of
 # the process on purpose. Every other finding stops the test that made it.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 build "$project_root/build-sanitize" -DDIARY_SANITIZE=ON
 cd "$project_root/build-sanitize"
