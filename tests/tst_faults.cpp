@@ -2,6 +2,7 @@
 #include "entries/entrytextfile.h"
 #include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
+#include "main_window/monthcalendar.h"
 #include "shared/busypointer.h"
 #include "shared/moddiary.h"
 #include "shared/programfolder.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -176,6 +178,16 @@ int wholeVersionIn(const QByteArray &bytes)
             return -1;
     }
     return version;
+}
+
+QLabel *dayCell(frmDiary &window, int day)
+{
+    MonthCalendar *calendar = window.calendar();
+    for (int index = 0; index < MonthCalendar::CellCount; ++index) {
+        if (calendar->dayCell(index)->text() == QString::number(day))
+            return calendar->dayCell(index);
+    }
+    return nullptr;
 }
 
 bool makeFifo(const QString &path)
@@ -395,19 +407,24 @@ void tst_Faults::oddEntryTextFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("byDay");
 
-    QTest::newRow("a folder") << "folder" << false;
-    QTest::newRow("a pipe nobody writes to") << "pipe" << false;
-    QTest::newRow("hundreds of megabytes") << "huge" << false;
-    QTest::newRow("reading fails") << "unreadable" << false;
-    QTest::newRow("binary bytes") << "binary" << true;
-    QTest::newRow("gone since the grid was filled") << "vanished" << true;
+    for (const bool byDay : {false, true}) {
+        const char *how = byDay ? "day double-click" : "Edit";
+        QTest::addRow("%s: a folder", how) << "folder" << false << byDay;
+        QTest::addRow("%s: a pipe nobody writes to", how) << "pipe" << false << byDay;
+        QTest::addRow("%s: hundreds of megabytes", how) << "huge" << false << byDay;
+        QTest::addRow("%s: reading fails", how) << "unreadable" << false << byDay;
+        QTest::addRow("%s: binary bytes", how) << "binary" << true << byDay;
+        QTest::addRow("%s: gone since the grid was filled", how) << "vanished" << true << byDay;
+    }
 }
 
 void tst_Faults::oddEntryTextFile()
 {
     QFETCH(QString, kind);
     QFETCH(bool, opens);
+    QFETCH(bool, byDay);
     TestDiary diary;
     frmDiary &window = diary.window();
     const QString name = QStringLiteral("odd 12-7-2026.txt");
@@ -441,8 +458,15 @@ void tst_Faults::oddEntryTextFile()
     } else {
         expectFailure(dialogs, name);
     }
-    window.grid()->setRow(1);
-    trigger(window, "mnuGridItem1");
+    if (byDay) {
+        QLabel *today = dayCell(window, 7);
+        QVERIFY(today);
+        QTest::mouseClick(today, Qt::LeftButton);
+        QTest::mouseDClick(today, Qt::LeftButton);
+    } else {
+        window.grid()->setRow(1);
+        trigger(window, "mnuGridItem1");
+    }
     VERIFY_DIALOGS(dialogs);
 
     if (kind == "binary") {
