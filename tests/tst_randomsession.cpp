@@ -1,5 +1,6 @@
 #include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
+#include "main_window/monthcalendar.h"
 #include "shared/busypointer.h"
 #include "shared/codepage.h"
 #include "shared/moddiary.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -54,6 +56,7 @@ struct Model {
     bool modified = false;
     QMap<QString, QByteArray> diaries; // full path -> bytes
     QMap<QString, QString> texts;      // entry text file name -> text
+    QString selectedKey = Today;       // the day picked on the calendar
 };
 
 QByteArray recordsOf(const Rows &rows)
@@ -122,6 +125,7 @@ private:
     void trigger(const QString &name);
     void note(const QString &line) { log_.append(line); }
 
+    void pickDay();
     void newEntry(bool byEdit);
     void editEntry();
     void deleteEntry();
@@ -133,8 +137,8 @@ private:
 
     // What Add in the details dialog leads to: the questions and refusals
     // to expect (each answered at random) and what the model gains.
-    void saveFromDialog(const QString &subject, const QString &text, const QString &time,
-                        ModalDialogs &dialogs);
+    void saveFromDialog(const QString &dateKey, const QString &subject, const QString &text,
+                        const QString &time, ModalDialogs &dialogs);
     bool promptSave(ModalDialogs &dialogs);
     bool prepareAndWrite(ModalDialogs &dialogs);
     void write(const QString &path);
@@ -155,6 +159,10 @@ void Session::trigger(const QString &name)
 
 void Session::runOne()
 {
+    if (chance(6)) {
+        pickDay();
+        return;
+    }
     const int which = int(random_.bounded(100));
     if (which < 28)
         newEntry(false);
@@ -174,8 +182,8 @@ void Session::runOne()
         saveDiaryAs();
 }
 
-void Session::saveFromDialog(const QString &subject, const QString &text, const QString &time,
-                             ModalDialogs &dialogs)
+void Session::saveFromDialog(const QString &dateKey, const QString &subject, const QString &text,
+                             const QString &time, ModalDialogs &dialogs)
 {
     auto cancelDetails = [&dialogs] {
         dialogs.expect(QStringLiteral("frmDiaryDetails"),
@@ -198,9 +206,9 @@ void Session::saveFromDialog(const QString &subject, const QString &text, const 
         return;
     }
     const auto found = std::find_if(model_.rows.begin(), model_.rows.end(), [&](const GridRow &r) {
-        return r[0] == Today && r[2] == lowered;
+        return r[0] == dateKey && r[2] == lowered;
     });
-    const QString name = textFileName(lowered, Today);
+    const QString name = textFileName(lowered, dateKey);
     if (found != model_.rows.end()) {
         const bool yes = chance(70);
         note(QStringLiteral("  overwrite? %1").arg(yes ? "yes" : "no"));
@@ -221,10 +229,25 @@ void Session::saveFromDialog(const QString &subject, const QString &text, const 
         cancelDetails();
         return;
     } else {
-        model_.rows.push_back({Today, time, lowered});
+        model_.rows.push_back({dateKey, time, lowered});
     }
     model_.texts[name] = text;
     model_.modified = true;
+}
+
+void Session::pickDay()
+{
+    const int day = 1 + int(random_.bounded(28));
+    note(QStringLiteral("pick day %1").arg(day));
+    MonthCalendar *calendar = window_.calendar();
+    for (int index = 0; index < MonthCalendar::CellCount; ++index) {
+        if (calendar->dayCell(index)->text() == QString::number(day)) {
+            QTest::mouseClick(calendar->dayCell(index), Qt::LeftButton);
+            break;
+        }
+    }
+    model_.selectedKey = QStringLiteral("12-%1-2026").arg(day);
+    dialogProblems_.clear();
 }
 
 void Session::newEntry(bool byEdit)
@@ -240,7 +263,7 @@ void Session::newEntry(bool byEdit)
         typeEntry(d, typedSubject, typedText);
         clickButton(d, "cmdAdd");
     });
-    saveFromDialog(subject, text, Now, dialogs);
+    saveFromDialog(model_.selectedKey, subject, text, Now, dialogs);
     if (byEdit) {
         grid().setRow(grid().rows() - 1);
         trigger(QStringLiteral("mnuGridItem1"));
@@ -284,7 +307,7 @@ void Session::editEntry()
         clickButton(d, "cmdAdd");
     });
     if (save)
-        saveFromDialog(row[2], stored + CodePage::storable(added), row[1], dialogs);
+        saveFromDialog(row[0], row[2], stored + CodePage::storable(added), row[1], dialogs);
     grid().setRow(index + 1);
     trigger(QStringLiteral("mnuGridItem1"));
     dialogProblems_ = dialogs.problems();
