@@ -1,9 +1,34 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs every test.
+# Installs what the tests need, builds everything and runs every test: the
+# suite in the normal build, the same suite once more under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils
+install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils \
+    clang libclang-rt-14-dev
 build "$project_root/build"
 
 cd "$project_root/build"
 ctest --output-on-failure --timeout 600
+
+# Leaks are not looked for: Qt keeps some of its own allocations to the end of
+# the process on purpose. Every other finding stops the test that made it.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+build "$project_root/build-sanitize" -DDIARY_SANITIZE=ON
+cd "$project_root/build-sanitize"
+ctest --output-on-failure --timeout 900
+
+# The fuzz targets, about half a minute each; a crash or a broken invariant
+# fails the run, and the input that did it is left in build-fuzz/findings/.
+CC=clang CXX=clang++ build "$project_root/build-fuzz" -DDIARY_FUZZ=ON
+cd "$project_root/build-fuzz"
+export QT_QPA_PLATFORM=offscreen
+for target in fuzz_diaryfile fuzz_entrytext; do
+    rm -rf "corpus/$target" && mkdir -p "corpus/$target" findings
+    echo "Fuzzing $target"
+    "fuzz/$target" -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+        -artifact_prefix="findings/$target-" \
+        "corpus/$target" "$project_root/fuzz/corpus/$target"
+done
+echo "fuzz: 2 passed, 0 failed"

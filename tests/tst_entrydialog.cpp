@@ -360,8 +360,8 @@ void tst_EntryDialog::fileOfAnotherDiaryRefusesTheEntry()
 
 void tst_EntryDialog::failedWriteKeepsTheDialogAndTheDiary()
 {
-    // An entry of the open diary whose file name is taken by a folder: the
-    // overwrite is confirmed, but the text cannot be written.
+    // A new entry on an entry of the open diary whose file name is taken by a
+    // folder: the overwrite is confirmed, but the text cannot be written.
     addEntryRow(grid(), today, QStringLiteral("9:15:00 AM"), QStringLiteral("blocked"));
     QVERIFY(QDir(diary_->programFolder()).mkdir(QStringLiteral("blocked 12-7-2026.txt")));
     grid().setRow(1);
@@ -371,7 +371,7 @@ void tst_EntryDialog::failedWriteKeepsTheDialogAndTheDiary()
     QString failure;
     ShownEntry shownAfter;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-        typeEntry(d, QString(), QStringLiteral("keep me"));
+        typeEntry(d, QStringLiteral("blocked"), QStringLiteral("keep me"));
         clickButton(d, "cmdAdd");
     });
     dialogs.expectMessage(
@@ -389,7 +389,7 @@ void tst_EntryDialog::failedWriteKeepsTheDialogAndTheDiary()
         shownAfter = shownEntry(d);
         clickButton(d, "cmdCancel");
     });
-    triggerMenu(diary_->window(), "mnuGridItem1");
+    triggerMenu(diary_->window(), "mnuGridItem0");
     VERIFY_DIALOGS(dialogs);
     QVERIFY2(failure.contains(QStringLiteral("blocked 12-7-2026.txt")), qPrintable(failure));
     QCOMPARE(shownAfter.subject, QStringLiteral("blocked"));

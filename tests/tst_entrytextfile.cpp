@@ -67,6 +67,8 @@ void tst_EntryTextFile::readGivesText_data()
     QTest::newRow("written by hand, no line end") << QByteArray("a\r\nb") << "a\nb";
     QTest::newRow("empty file") << QByteArray() << "";
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\n") << "café €";
+    QTest::newRow("carriage return alone ends a line")
+        << QByteArray("a\rb\r\r\nc\n\r\n") << "a\nb\n\nc\n";
 }
 
 void tst_EntryTextFile::readGivesText()

@@ -2,8 +2,8 @@
 
 #include "main_window/entrygrid.h"
 #include "shared/codepage.h"
+#include "shared/wholefile.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace
@@ -25,6 +25,14 @@ QString decodeField(QByteArrayView field)
 bool isBlank(const GridRow &row)
 {
     return row[0].isEmpty() && row[1].isEmpty() && row[2].isEmpty();
+}
+
+// A diary is private: only its owner may read it, also after it has been
+// replaced. A file system that keeps no owner modes cannot do better, and the
+// diary is still saved there.
+void keepPrivate(QSaveFile &file)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString writeFailure(const QString &path, const QString &reason)
@@ -87,19 +95,14 @@ std::vector<GridRow> decode(QByteArrayView bytes)
 
 DiaryReadResult read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {{},
-                QStringLiteral("The diary %1 could not be opened.\n\n%2")
-                    .arg(path, file.errorString())};
+    const WholeFile::Result file = WholeFile::read(path, MaxBytes);
+    if (!file.ok()) {
+        const QString failure = file.opened
+                                    ? QStringLiteral("The diary %1 could not be read.\n\n%2")
+                                    : QStringLiteral("The diary %1 could not be opened.\n\n%2");
+        return {{}, failure.arg(path, file.error)};
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return {
-            {},
-            QStringLiteral("The diary %1 could not be read.\n\n%2").arg(path, file.errorString())};
-    }
-    return {decode(bytes), {}};
+    return {decode(file.bytes), {}};
 }
 
 QString write(const QString &path, const QByteArray &bytes)
@@ -107,6 +110,7 @@ QString write(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return writeFailure(path, file.errorString());
+    keepPrivate(file);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

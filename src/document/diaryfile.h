@@ -50,6 +50,13 @@ QByteArray encode(const EntryGrid &grid);
 // record was not blank.
 std::vector<GridRow> decode(QByteArrayView bytes);
 
+// A million entries: far more than a diary written by hand holds. A larger
+// file is refused before it is read, so that it cannot take all the memory;
+// reading one takes a few times its size.
+constexpr qint64 MaxBytes = 1000000 * qint64(DiaryRecord::Length);
+
+// Reads a plain file of at most MaxBytes; anything else comes back as an
+// error that names the file and says why.
 DiaryReadResult read(const QString &path);
 
 // Replaces the file at path with bytes. They go to a temporary file beside it

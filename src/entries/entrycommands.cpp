@@ -28,25 +28,36 @@ QString timeNow()
     return RegionalSettings::current().timeText(Clock::now());
 }
 
+// The entry's text for the dialog. Each fill below returns the error of a
+// text file that is there but cannot be read; the entry is then not opened,
+// because saving it would replace that file with an empty text.
+QString fillText(frmDiaryDetails &dialog, const QString &subject, const QString &dateKey)
+{
+    const EntryTextFile::TextResult read =
+        EntryTextFile::readText(EntryNames::textFilePath(subject, dateKey));
+    dialog.setText(read.text);
+    return read.error;
+}
+
 // Date, time and subject from the grid's current row, and the text from the
 // entry's file when it has one. Column 2 is left current.
-void fillFromCurrentRow(frmDiaryDetails &dialog, EntryGrid &grid)
+QString fillFromCurrentRow(frmDiaryDetails &dialog, EntryGrid &grid)
 {
     const int row = grid.row();
     dialog.setDate(grid.cell(row, 0));
     dialog.setTime(grid.cell(row, 1));
     dialog.setSubject(grid.cell(row, 2));
-    dialog.setText(
-        EntryTextFile::read(EntryNames::textFilePath(grid.cell(row, 2), grid.cell(row, 0))));
     grid.setCol(2);
+    return fillText(dialog, grid.cell(row, 2), grid.cell(row, 0));
 }
 
 // The current row's entry; the header row and the blank last row start a new
 // entry on the selected day. Column 0 is left current.
-void fillForEdit(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
+QString fillForEdit(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
 {
     const int row = grid.row();
     grid.setCol(0);
+    QString unreadable;
     if (row > 0) {
         const QString dateKey = grid.cell(row, 0);
         const QString subject = grid.cell(row, 2);
@@ -54,17 +65,18 @@ void fillForEdit(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
         dialog.setTime(grid.cell(row, 1));
         dialog.setSubject(subject);
         if (!subject.isEmpty())
-            dialog.setText(EntryTextFile::read(EntryNames::textFilePath(subject, dateKey)));
+            unreadable = fillText(dialog, subject, dateKey);
     }
     if (dialog.date().isEmpty())
         dialog.setDate(EntryNames::dateKey(selectedDate));
     if (dialog.time().isEmpty())
         dialog.setTime(timeNow());
+    return unreadable;
 }
 
 // The day's first entry in grid order, or a new entry on that day. The cursor
 // is left on the entry's row, or on the blank last row.
-void fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
+QString fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
 {
     const QString dateKey = EntryNames::dateKey(selectedDate);
     const int rows = grid.rows();
@@ -76,9 +88,23 @@ void fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
     if (grid.cell(row, 0) != dateKey) {
         dialog.setDate(dateKey);
         dialog.setTime(timeNow());
+        return {};
+    }
+    return fillFromCurrentRow(dialog, grid);
+}
+
+// Shows the entry, or says why it cannot be shown.
+void showEntry(QWidget *parent, frmDiaryDetails &dialog, const QString &unreadable)
+{
+    if (unreadable.isEmpty()) {
+        dialog.exec();
         return;
     }
-    fillFromCurrentRow(dialog, grid);
+    Messages::notify(parent,
+                     tr("The text of this entry could not be read, so the entry was not opened. "
+                        "Its file is left as it is.\n%1")
+                         .arg(unreadable),
+                     tr("Diary"), Messages::Icon::Exclamation);
 }
 
 bool entryIsSelected(const EntryGrid &grid)
@@ -102,11 +128,12 @@ void newDiary(QWidget *parent, EntryGrid &grid, QDate selectedDate)
 void editDiary(QWidget *parent, EntryGrid &grid, QDate selectedDate)
 {
     frmDiaryDetails dialog(grid, parent);
+    QString unreadable;
     {
         BusyPointer busy;
-        fillForEdit(dialog, grid, selectedDate);
+        unreadable = fillForEdit(dialog, grid, selectedDate);
     }
-    dialog.exec();
+    showEntry(parent, dialog, unreadable);
 }
 
 void deleteDiary(QWidget *parent, EntryGrid &grid)
@@ -140,11 +167,12 @@ void openDay(QWidget *parent, EntryGrid &grid, QDate selectedDate)
     if (BusyPointer::isBusy())
         return;
     frmDiaryDetails dialog(grid, parent);
+    QString unreadable;
     {
         BusyPointer busy;
-        fillForDay(dialog, grid, selectedDate);
+        unreadable = fillForDay(dialog, grid, selectedDate);
     }
-    dialog.exec();
+    showEntry(parent, dialog, unreadable);
 }
 
 } // namespace EntryCommands

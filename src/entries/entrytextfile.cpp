@@ -1,6 +1,7 @@
 #include "entrytextfile.h"
 
 #include "shared/codepage.h"
+#include "shared/wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,9 @@ QString textOf(const QByteArray &content)
     if (body.endsWith(lineEnd))
         body.chop(lineEnd.size());
     body.replace(lineEnd, QByteArrayLiteral("\n"));
+    // A carriage return alone ends a line as well, as the text box would take
+    // it anyway; so the dialog shows exactly the text that was read.
+    body.replace('\r', '\n');
     return CodePage::decode(body);
 }
 
@@ -49,6 +53,10 @@ Result write(const QString &path, const QString &text)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(path, file.errorString());
+    // An entry's text is for its owner's eyes only, whatever the file it
+    // replaces allowed; where the file system keeps no modes it is saved all
+    // the same.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray content = contentOf(text);
     if (file.write(content) != content.size()) {
         const QString why = file.errorString();
@@ -60,17 +68,25 @@ Result write(const QString &path, const QString &text)
     return {};
 }
 
-QString read(const QString &path)
+ContentResult readContent(const QString &path)
+{
+    WholeFile::Result file = WholeFile::read(path, MaxBytes);
+    return {std::move(file.bytes), file.error};
+}
+
+TextResult readText(const QString &path)
 {
     if (!exists(path))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return textOf(content);
+    const ContentResult content = readContent(path);
+    if (!content.reason.isEmpty())
+        return {{}, failure(path, content.reason).error};
+    return {textOf(content.bytes), {}};
+}
+
+QString read(const QString &path)
+{
+    return readText(path).text;
 }
 
 Result remove(const QString &path)

@@ -21,10 +21,33 @@ bool exists(const QString &path);
 // Replaces the file as a whole, so a failed write leaves the old text intact.
 Result write(const QString &path, const QString &text);
 
+// Some thousand pages: far longer than any entry written in the dialog. A
+// larger file is not read, so it can neither take all the memory nor keep the
+// dialog busy for minutes.
+constexpr qint64 MaxBytes = 4000000;
+
+struct TextResult {
+    QString text;
+    // Empty, or why the file could not be read, naming it.
+    QString error;
+};
+
 // The text as the entry dialog shows it, without the line end that saving
 // appended, so that opening and saving an entry again keeps its bytes. A
-// file that cannot be read gives an empty text.
+// missing file gives an empty text; a file that is there but cannot be read
+// whole (a folder, no permission, too large) gives an error.
+TextResult readText(const QString &path);
+
+// The text alone; a file that cannot be read gives an empty text.
 QString read(const QString &path);
+
+// The file's bytes, with the same checks as readText.
+struct ContentResult {
+    QByteArray bytes;
+    // Why the file could not be read, without its name.
+    QString reason;
+};
+ContentResult readContent(const QString &path);
 
 // A missing file counts as removed.
 Result remove(const QString &path);

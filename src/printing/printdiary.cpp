@@ -2,6 +2,7 @@
 
 #include "diaryprinter.h"
 #include "entries/entrynames.h"
+#include "entries/entrytextfile.h"
 #include "linewrapping.h"
 #include "main_window/entrygrid.h"
 #include "shared/codepage.h"
@@ -46,12 +47,10 @@ EntryLines readEntryLines(const QString &path)
     if (!file.exists())
         return {{},
                 cannotRead(path, QCoreApplication::translate("PrintDiary", "it does not exist"))};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, cannotRead(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, cannotRead(path, file.errorString())};
-    return {splitLines(CodePage::decode(bytes)), {}};
+    const EntryTextFile::ContentResult content = EntryTextFile::readContent(path);
+    if (!content.reason.isEmpty())
+        return {{}, cannotRead(path, content.reason)};
+    return {splitLines(CodePage::decode(content.bytes)), {}};
 }
 
 QString cellAt(EntryGrid &grid, int col)

@@ -86,23 +86,9 @@ QString ModalDialogs::problems() const
 void ModalDialogs::poll()
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (dialog != seenAgain_)
-        sightingsAgain_ = 0;
-    if (!dialog || dialog == answering_ || !dialog->isVisible())
+    if (!dialog || dialog == answering_ || !dialog->isVisible() || isBeingAnswered(dialog))
         return;
-    // A dialog answered before that is active again is either still open after
-    // its answer (it shows again) or about to close behind a nested dialog
-    // that just closed; only a dialog that stays active counts as showing.
-    if (answered_.contains(dialog)) {
-        seenAgain_ = dialog;
-        if (++sightingsAgain_ < 3)
-            return;
-    }
     answering_ = dialog;
-    answered_.removeAll(nullptr);
-    answered_.append(dialog);
-    seenAgain_ = nullptr;
-    sightingsAgain_ = 0;
     if (expected_.empty()) {
         QString what = QString::fromLatin1(dialog->metaObject()->className());
         if (auto *box = qobject_cast<QMessageBox *>(dialog))
@@ -124,12 +110,22 @@ void ModalDialogs::poll()
     // command opens a further dialog, which this poll must still see.
     QPointer<QWidget> guarded(dialog);
     QTimer::singleShot(0, this, [this, guarded, answer = std::move(next.answer)] {
-        if (guarded)
+        if (guarded) {
+            beingAnswered_.append(guarded);
             answer(guarded);
-        else
+            beingAnswered_.removeOne(guarded);
+        } else
             fail(QStringLiteral("a dialog closed before it could be answered"));
         answering_ = nullptr;
     });
+}
+
+// An answer that opened another dialog is still running while that one is
+// answered; its own dialog becomes the active one again when the other has
+// closed, and is about to close too.
+bool ModalDialogs::isBeingAnswered(QWidget *dialog) const
+{
+    return beingAnswered_.contains(dialog);
 }
 
 void ModalDialogs::dismiss(QWidget *dialog)

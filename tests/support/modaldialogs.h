@@ -44,14 +44,13 @@ private:
     };
     void poll();
     void dismiss(QWidget *dialog);
+    bool isBeingAnswered(QWidget *dialog) const;
 
     std::deque<Expectation> expected_;
     QStringList problems_;
     QTimer timer_;
     QPointer<QWidget> answering_;
-    QList<QPointer<QWidget>> answered_;
-    QPointer<QWidget> seenAgain_;
-    int sightingsAgain_ = 0;
+    QList<QPointer<QWidget>> beingAnswered_;
 };
 
 // QVERIFY that every expected dialog came and matched.

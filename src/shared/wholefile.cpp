@@ -1,0 +1,47 @@
+#include "wholefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace WholeFile
+{
+
+namespace
+{
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WholeFile", text);
+}
+
+Result failed(const QString &why, bool opened)
+{
+    return {{}, why, opened};
+}
+
+} // namespace
+
+Result read(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    // Opening a pipe for reading waits for a writer that may never come.
+    if (info.exists() && !info.isFile())
+        return failed(tr("It is not a file."), false);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(file.errorString(), false);
+    const QString tooLarge =
+        tr("It is larger than %1 MB, more than this program can hold.").arg(maxBytes / 1000000);
+    if (file.size() > maxBytes)
+        return failed(tooLarge, true);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(file.errorString(), true);
+    // It may have grown since its size was taken.
+    if (bytes.size() > maxBytes)
+        return failed(tooLarge, true);
+    return {std::move(bytes), {}, true};
+}
+
+} // namespace WholeFile

@@ -1,0 +1,600 @@
+#include "document/diaryfile.h"
+#include "entries/entrytextfile.h"
+#include "main_window/entrygrid.h"
+#include "main_window/frmdiary.h"
+#include "main_window/monthcalendar.h"
+#include "shared/busypointer.h"
+#include "shared/moddiary.h"
+#include "shared/programfolder.h"
+#include "support/entryfixtures.h"
+#include "support/modaldialogs.h"
+#include "support/testdiary.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The real commands under faults: folders and disks that refuse writes, a
+// save killed half-way, files that are not what their names promise, and
+// files far too large. Each time nothing is lost and the user is told.
+namespace
+{
+
+const QString Today = QStringLiteral("12-7-2026");
+
+QByteArray record(const QByteArray &date, const QByteArray &time, const QByteArray &subject)
+{
+    return date.leftJustified(12, ' ', true) + time.leftJustified(12, ' ', true) +
+           subject.leftJustified(70, ' ', true) + '\r';
+}
+
+const QByteArray blankRecord = record({}, {}, {});
+const QByteArray dentistRecord = record("12-7-2026", "7:05:31 PM", "dentist");
+
+void trigger(frmDiary &window, const char *name)
+{
+    window.findChild<QAction *>(QString::fromLatin1(name))->trigger();
+}
+
+int modeOf(const QString &path)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 0777);
+}
+
+// A failure told with the exclamation icon and the caption "Diary", naming
+// the file; its text is kept for the test.
+void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text = nullptr)
+{
+    dialogs.expect(QStringLiteral("QMessageBox"), [&dialogs, fileName, text](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box->text().contains(fileName))
+            dialogs.fail(QStringLiteral("\"%1\" does not name %2").arg(box->text(), fileName));
+        if (box->windowTitle() != QLatin1String("Diary") || box->icon() != QMessageBox::Warning)
+            dialogs.fail(
+                QStringLiteral("\"%1\" is not an exclamation of \"Diary\"").arg(box->text()));
+        if (text)
+            *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// A small file system of its own, mounted for the life of the guard; root
+// only. It fills up after 64 KB and can be made read-only.
+class TinyDisk
+{
+public:
+    TinyDisk()
+    {
+        mounted_ = ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", 0,
+                           "size=64k,mode=0700") == 0;
+    }
+    ~TinyDisk()
+    {
+        if (mounted_)
+            ::umount2(path().toLocal8Bit().constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString &name) const { return folder_.filePath(name); }
+    bool makeReadOnly()
+    {
+        return ::mount(nullptr, path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                       nullptr) == 0;
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+#define MOUNT_OR_SKIP(disk)                                                                        \
+    do {                                                                                           \
+        if (!(disk).mounted())                                                                     \
+            QSKIP("mounting a small file system needs root (CAP_SYS_ADMIN); not possible here");   \
+    } while (false)
+
+// The biggest memory this process has held, in kB.
+qint64 peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Child: writes the diary versions 1, 2, 3, ... through the real writer over
+// and over until it is killed. Version k has Records + k % 7 records, each
+// naming k, so that a mixture of two versions shows.
+constexpr int Records = 100000;
+
+int writeDiariesForever(const QString &path)
+{
+    std::fputs("writing\n", stdout);
+    std::fflush(stdout);
+    for (int version = 1;; ++version) {
+        const QByteArray subject = "version " + QByteArray::number(version);
+        const QByteArray one = record("12-7-2026", "7:05:31 PM", subject);
+        const QByteArray bytes = one.repeated(Records + version % 7) + blankRecord;
+        if (!DiaryFile::write(path, bytes).isEmpty())
+            return 1;
+    }
+}
+
+// Child: opens a diary file as the Open command does and prints the result
+// and how much the peak memory grew, in kB.
+int openDiaryAndMeasure(const QString &path)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "tst_faults";
+    char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    EntryGrid grid;
+    const qint64 before = peakMemoryKb();
+    DiaryReadResult result = DiaryFile::read(path);
+    if (result.ok())
+        grid.replaceDataRows(std::move(result.rows));
+    std::printf("%s %lld %d\n", result.ok() ? "opened" : "refused", peakMemoryKb() - before,
+                grid.rows());
+    return 0;
+}
+
+// The version a diary file written by writeDiariesForever holds, or -1 when
+// it is not one whole version.
+int wholeVersionIn(const QByteArray &bytes)
+{
+    if (bytes.size() % DiaryRecord::Length != 0 || !bytes.endsWith(blankRecord))
+        return -1;
+    const QByteArray first = bytes.left(DiaryRecord::Length);
+    const int version = first.mid(24, 70).trimmed().mid(8).toInt();
+    const qsizetype records = bytes.size() / DiaryRecord::Length;
+    if (records != Records + version % 7 + 1)
+        return -1;
+    for (qsizetype at = 0; at + DiaryRecord::Length < bytes.size(); at += DiaryRecord::Length) {
+        if (bytes.mid(at, DiaryRecord::Length) != first)
+            return -1;
+    }
+    return version;
+}
+
+QLabel *dayCell(frmDiary &window, int day)
+{
+    MonthCalendar *calendar = window.calendar();
+    for (int index = 0; index < MonthCalendar::CellCount; ++index) {
+        if (calendar->dayCell(index)->text() == QString::number(day))
+            return calendar->dayCell(index);
+    }
+    return nullptr;
+}
+
+bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+} // namespace
+
+class tst_Faults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void filesArePrivate_data();
+    void filesArePrivate();
+    void diarySaveOnTinyDisk_data();
+    void diarySaveOnTinyDisk();
+    void entrySaveOnTinyDisk_data();
+    void entrySaveOnTinyDisk();
+    void killedSaveLeavesOldOrNewDiary();
+    void oddEntryTextFile_data();
+    void oddEntryTextFile();
+    void oddDiaryFile_data();
+    void oddDiaryFile();
+    void largeDiaryMemory_data();
+    void largeDiaryMemory();
+};
+
+void tst_Faults::cleanup()
+{
+    QCOMPARE(leftoverWindows(), QString());
+    QVERIFY(!BusyPointer::isBusy());
+}
+
+void tst_Faults::filesArePrivate_data()
+{
+    QTest::addColumn<bool>("entry");
+    QTest::addColumn<int>("oldMode"); // -1: no file before
+
+    QTest::newRow("new diary file") << false << -1;
+    QTest::newRow("diary file that anyone could read") << false << 0644;
+    QTest::newRow("diary file that anyone could write") << false << 0666;
+    QTest::newRow("new entry text file") << true << -1;
+    QTest::newRow("entry text file that anyone could read") << true << 0644;
+}
+
+void tst_Faults::filesArePrivate()
+{
+    QFETCH(bool, entry);
+    QFETCH(int, oldMode);
+    TestDiary diary;
+    frmDiary &window = diary.window();
+    const QString path = entry ? diary.filePath(QStringLiteral("dentist 12-7-2026.txt"))
+                               : diary.filePath(QStringLiteral("private.dry"));
+    if (oldMode >= 0) {
+        writeFileBytes(path, "old\r\n");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(oldMode)) == 0);
+    }
+
+    ModalDialogs dialogs;
+    if (entry) {
+        dialogs.expect(QStringLiteral("frmDiaryDetails"), [](QWidget *d) {
+            typeEntry(d, QStringLiteral("dentist"), QStringLiteral("at nine"));
+            clickButton(d, "cmdAdd");
+        });
+        if (oldMode >= 0) {
+            addEntryRow(*window.grid(), Today, QStringLiteral("7:05:31 PM"),
+                        QStringLiteral("dentist"));
+            dialogs.expectMessage(QStringLiteral("This Subject and Date already exists for this "
+                                                 "Diary file. Modify this existing Subject code "
+                                                 "by over writing?"),
+                                  QStringLiteral("Over Write?"), QMessageBox::Question,
+                                  QMessageBox::Yes);
+        }
+        trigger(window, "mnuGridItem0");
+        QCOMPARE(fileBytes(path), QByteArray("at nine\r\n"));
+    } else {
+        dialogs.expectFileDialog(path);
+        trigger(window, "mnuFileItem3");
+        QCOMPARE(fileBytes(path), blankRecord);
+    }
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(modeOf(path), 0600);
+}
+
+void tst_Faults::diarySaveOnTinyDisk_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("diary folder that cannot be written") << true << 1;
+    QTest::newRow("disk fills up during the save") << false << 2000;
+}
+
+void tst_Faults::diarySaveOnTinyDisk()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(int, entries);
+    TinyDisk disk;
+    MOUNT_OR_SKIP(disk);
+    TestDiary diary;
+    frmDiary &window = diary.window();
+    const QString path = disk.filePath(QStringLiteral("diary.dry"));
+    const QByteArray old = dentistRecord + blankRecord;
+    writeFileBytes(path, old);
+
+    ModalDialogs dialogs;
+    dialogs.expectFileDialog(path);
+    trigger(window, "mnuFileItem1");
+    VERIFY_DIALOGS(dialogs);
+    for (int k = 0; k < entries; ++k)
+        addEntryRow(*window.grid(), Today, QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("entry %1").arg(k));
+    ModDiary::DiaryModified = true;
+    if (readOnly)
+        QVERIFY(disk.makeReadOnly());
+
+    expectFailure(dialogs, path);
+    trigger(window, "mnuFileItem3");
+    VERIFY_DIALOGS(dialogs);
+
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"diary.dry"});
+    QVERIFY(ModDiary::DiaryModified);
+    QCOMPARE(window.grid()->rows(), 3 + entries);
+    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + path);
+}
+
+void tst_Faults::entrySaveOnTinyDisk_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("textLength");
+
+    QTest::newRow("program folder that cannot be written") << true << 10;
+    QTest::newRow("disk fills up while the text is written") << false << 100000;
+}
+
+void tst_Faults::entrySaveOnTinyDisk()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(int, textLength);
+    TinyDisk disk;
+    MOUNT_OR_SKIP(disk);
+    TestDiary diary;
+    frmDiary &window = diary.window();
+    ProgramFolder::setPath(disk.path());
+    const QString path = disk.filePath(QStringLiteral("dentist 12-7-2026.txt"));
+    writeFileBytes(path, "the old text\r\n");
+    addEntryRow(*window.grid(), Today, QStringLiteral("9:00:00 AM"), QStringLiteral("dentist"));
+    ModDiary::DiaryModified = false;
+    if (readOnly)
+        QVERIFY(disk.makeReadOnly());
+    const QString text(textLength, u'w');
+
+    ModalDialogs dialogs;
+    dialogs.expect(QStringLiteral("frmDiaryDetails"), [text](QWidget *d) {
+        d->findChild<QPlainTextEdit *>(QStringLiteral("text"))->setPlainText(text);
+        clickButton(d, "cmdAdd");
+    });
+    dialogs.expectMessage(QStringLiteral("This Subject and Date already exists for this Diary "
+                                         "file. Modify this existing Subject code by over "
+                                         "writing?"),
+                          QStringLiteral("Over Write?"), QMessageBox::Question, QMessageBox::Yes);
+    expectFailure(dialogs, QStringLiteral("dentist 12-7-2026.txt"));
+    QString kept;
+    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&kept](QWidget *d) {
+        kept = shownEntry(d).text;
+        clickButton(d, "cmdCancel");
+    });
+    window.grid()->setRow(1);
+    trigger(window, "mnuGridItem1");
+    VERIFY_DIALOGS(dialogs);
+
+    QCOMPARE(kept, text);
+    QCOMPARE(fileBytes(path), QByteArray("the old text\r\n"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"dentist 12-7-2026.txt"});
+    QCOMPARE(gridRow(*window.grid(), 1), QStringLiteral("12-7-2026|9:00:00 AM|dentist"));
+    QVERIFY(!ModDiary::DiaryModified);
+}
+
+void tst_Faults::killedSaveLeavesOldOrNewDiary()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("killed.dry"));
+    const QByteArray old = dentistRecord + blankRecord;
+    writeFileBytes(path, old);
+    QRandomGenerator random(8);
+    int replaced = 0;
+    for (int round = 0; round < 12; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--write-diaries"), path});
+        QVERIFY(child.waitForReadyRead(30000));
+        QThread::msleep(random.bounded(400));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+
+        const QByteArray bytes = fileBytes(path);
+        const int version = wholeVersionIn(bytes);
+        QVERIFY2(bytes == old || version > 0,
+                 qPrintable(QStringLiteral("round %1: the diary is a mixture of %2 bytes")
+                                .arg(round)
+                                .arg(bytes.size())));
+        if (version > 0)
+            ++replaced;
+    }
+    // The kills came while the child was writing, not only before it began.
+    QVERIFY(replaced > 0);
+}
+
+void tst_Faults::oddEntryTextFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("byDay");
+
+    for (const bool byDay : {false, true}) {
+        const char *how = byDay ? "day double-click" : "Edit";
+        QTest::addRow("%s: a folder", how) << "folder" << false << byDay;
+        QTest::addRow("%s: a pipe nobody writes to", how) << "pipe" << false << byDay;
+        QTest::addRow("%s: hundreds of megabytes", how) << "huge" << false << byDay;
+        QTest::addRow("%s: reading fails", how) << "unreadable" << false << byDay;
+        QTest::addRow("%s: binary bytes", how) << "binary" << true << byDay;
+        QTest::addRow("%s: gone since the grid was filled", how) << "vanished" << true << byDay;
+    }
+}
+
+void tst_Faults::oddEntryTextFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QFETCH(bool, byDay);
+    TestDiary diary;
+    frmDiary &window = diary.window();
+    const QString name = QStringLiteral("odd 12-7-2026.txt");
+    const QString path = diary.filePath(name);
+    QByteArray binary;
+    for (int k = 0; k < 4096; ++k)
+        binary.append(char(k * 7 % 256));
+    if (kind == "folder") {
+        QVERIFY(QDir(diary.programFolder()).mkdir(name));
+    } else if (kind == "pipe") {
+        QVERIFY(makeFifo(path));
+    } else if (kind == "huge") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(300) * 1000 * 1000));
+    } else if (kind == "unreadable") {
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+    } else if (kind == "binary") {
+        writeFileBytes(path, binary);
+    }
+    addEntryRow(*window.grid(), Today, QStringLiteral("9:00:00 AM"), QStringLiteral("odd"));
+    const QFileInfo before(path);
+
+    ModalDialogs dialogs;
+    QString shownText;
+    if (opens) {
+        dialogs.expect(QStringLiteral("frmDiaryDetails"), [&shownText](QWidget *d) {
+            shownText = shownEntry(d).text;
+            clickButton(d, "cmdCancel");
+        });
+    } else {
+        expectFailure(dialogs, name);
+    }
+    if (byDay) {
+        QLabel *today = dayCell(window, 7);
+        QVERIFY(today);
+        QTest::mouseClick(today, Qt::LeftButton);
+        QTest::mouseDClick(today, Qt::LeftButton);
+    } else {
+        window.grid()->setRow(1);
+        trigger(window, "mnuGridItem1");
+    }
+    VERIFY_DIALOGS(dialogs);
+
+    if (kind == "binary") {
+        QCOMPARE(shownText.size(), EntryTextFile::textOf(binary).size());
+        QCOMPARE(fileBytes(path), binary);
+    } else if (kind == "vanished") {
+        QCOMPARE(shownText, QString());
+    }
+    const QFileInfo after(path);
+    QCOMPARE(after.exists(), before.exists());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(gridRow(*window.grid(), 1), QStringLiteral("12-7-2026|9:00:00 AM|odd"));
+}
+
+void tst_Faults::oddDiaryFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("gone: nothing happens, as for any missing name") << "gone" << QString();
+    QTest::newRow("a pipe nobody writes to") << "pipe"
+                                             << "It is not a file.";
+    QTest::newRow("hundreds of megabytes") << "huge"
+                                           << "It is larger than 95 MB";
+}
+
+void tst_Faults::oddDiaryFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    TestDiary diary;
+    frmDiary &window = diary.window();
+    addEntryRow(*window.grid(), Today, QStringLiteral("9:00:00 AM"), QStringLiteral("kept"));
+    ModDiary::DiaryModified = false;
+    const QString path = diary.filePath(QStringLiteral("odd.dry"));
+
+    ModalDialogs dialogs;
+    // The name is chosen while it is a diary file, and has become something
+    // else by the time it is read.
+    writeFileBytes(path, dentistRecord + blankRecord);
+    dialogs.expect(QStringLiteral("QFileDialog"), [path, kind](QWidget *d) {
+        QFile::remove(path);
+        if (kind == "pipe")
+            makeFifo(path);
+        if (kind == "huge") {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.resize(qint64(300) * 1000 * 1000);
+        }
+        auto *files = qobject_cast<QFileDialog *>(d);
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog *>(files)->accept();
+    });
+    QString told;
+    if (!why.isEmpty())
+        expectFailure(dialogs, path, &told);
+    trigger(window, "mnuFileItem1");
+    VERIFY_DIALOGS(dialogs);
+
+    QVERIFY2(told.contains(why), qPrintable(told));
+    QCOMPARE(window.grid()->rows(), 3);
+    QCOMPARE(gridRow(*window.grid(), 1), QStringLiteral("12-7-2026|9:00:00 AM|kept"));
+    QCOMPARE(window.windowTitle(), frmDiary::UntitledCaption);
+    QVERIFY(!ModDiary::DiaryModified);
+}
+
+void tst_Faults::largeDiaryMemory_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("30 MB of entries opens") << qint64(30) * 1000 * 1000 << true;
+    QTest::newRow("300 MB is refused unread") << qint64(300) * 1000 * 1000 << false;
+}
+
+void tst_Faults::largeDiaryMemory()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, opens);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.dry"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (opens) {
+            QByteArray chunk;
+            for (int k = 0; k < 10000; ++k)
+                chunk += record("12-7-2026", "7:05:31 PM",
+                                "an entry with a long subject, " + QByteArray::number(k));
+            while (file.size() + chunk.size() <= size)
+                QCOMPARE(file.write(chunk), chunk.size());
+        } else {
+            QVERIFY(file.resize(size));
+        }
+    }
+    const qint64 fileKb = QFileInfo(path).size() / 1024;
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open-diary"), path});
+    QVERIFY(child.waitForFinished(240000));
+    const QList<QByteArray> result = child.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(result.size(), 3);
+    QCOMPARE(result[0], opens ? QByteArray("opened") : QByteArray("refused"));
+    const qint64 grownKb = result[1].toLongLong();
+    if (opens)
+        QCOMPARE(result[2].toInt(), 1 + int(QFileInfo(path).size() / DiaryRecord::Length) + 1);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps freed memory aside, so the peak says nothing here");
+#endif
+    QVERIFY2(
+        grownKb < 6 * fileKb,
+        qPrintable(
+            QStringLiteral("memory grew by %1 kB for a file of %2 kB").arg(grownKb).arg(fileKb)));
+    if (!opens)
+        QVERIFY2(grownKb < 10 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(grownKb)));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--write-diaries") == 0)
+        return writeDiariesForever(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--open-diary") == 0)
+        return openDiaryAndMeasure(QString::fromLocal8Bit(argv[2]));
+    QApplication application(argc, argv);
+    tst_Faults test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faults.moc"
