@@ -62,25 +62,6 @@ void fillForEdit(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
         dialog.setTime(timeNow());
 }
 
-// The day's first entry in grid order, or a new entry on that day. The cursor
-// is left on the entry's row, or on the blank last row.
-void fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
-{
-    const QString dateKey = EntryNames::dateKey(selectedDate);
-    const int rows = grid.rows();
-    int row = 1;
-    while (row < rows - 1 && grid.cell(row, 0) != dateKey)
-        ++row;
-    grid.setRow(row);
-    grid.setCol(0);
-    if (grid.cell(row, 0) != dateKey) {
-        dialog.setDate(dateKey);
-        dialog.setTime(timeNow());
-        return;
-    }
-    fillFromCurrentRow(dialog, grid);
-}
-
 bool entryIsSelected(const EntryGrid &grid)
 {
     return !BusyPointer::isBusy() && grid.rows() >= 3 && grid.row() != 0 &&
@@ -118,7 +99,11 @@ void deleteDiary(QWidget *parent, EntryGrid &grid)
     }
     if (!Messages::askYesNo(parent, tr("Delete the existing Diary Entry?"), tr("Delete")))
         return;
+    deleteCurrentEntry(parent, grid);
+}
 
+void deleteCurrentEntry(QWidget *parent, EntryGrid &grid)
+{
     grid.setCol(2);
     const QString subject = grid.text();
     grid.setCol(0);
@@ -145,6 +130,23 @@ void openDay(QWidget *parent, EntryGrid &grid, QDate selectedDate)
         fillForDay(dialog, grid, selectedDate);
     }
     dialog.exec();
+}
+
+void fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
+{
+    const QString dateKey = EntryNames::dateKey(selectedDate);
+    const int rows = grid.rows();
+    int row = 1;
+    while (row < rows - 1 && grid.cell(row, 0) != dateKey)
+        ++row;
+    grid.setRow(row);
+    grid.setCol(0);
+    if (grid.cell(row, 0) != dateKey) {
+        dialog.setDate(dateKey);
+        dialog.setTime(timeNow());
+        return;
+    }
+    fillFromCurrentRow(dialog, grid);
 }
 
 } // namespace EntryCommands

@@ -84,43 +84,46 @@ QDate frmSearch::SelectedDate() const
 void frmSearch::search()
 {
     BusyPointer busy;
-    EntryGrid &grid = *diary_.grid();
-    bool found = false;
-    if (grid.rows() > 2) {
-        const RegionalSettings &regional = RegionalSettings::current();
-        const QString key = regional.toLower(EntryNames::dateKey(SelectedDate()).trimmed());
-        const QString subject = regional.toLower(txtSubject->text().trimmed());
-        grid.setCol(0);
-        grid.setRow(0);
-        do {
-            grid.setRow(grid.row() + 1);
-            grid.setCol(0);
-            found = rowMatches(key, subject);
-        } while (!found && grid.row() != grid.rows() - 1);
-        if (!found)
-            Messages::notify(this, tr("Search Not Found."), tr("Diary"),
-                             Messages::Icon::Information);
+    const bool found = findEntry(SelectedDate(), txtSubject->text());
+    if (found) {
+        // Without a subject the day's first entry is wanted: this dialog has
+        // done its work and goes away before the entry opens.
+        if (txtSubject->text().trimmed().isEmpty())
+            done(QDialog::Accepted);
+        diary_.EditDiary();
+    } else if (diary_.grid()->rows() > 2) {
+        Messages::notify(this, tr("Search Not Found."), tr("Diary"), Messages::Icon::Information);
     }
     BusyPointer::restore();
     done(found ? QDialog::Accepted : QDialog::Rejected);
 }
 
-// Looks at the grid's current row; on a match opens it for editing.
+bool frmSearch::findEntry(QDate date, const QString &subject)
+{
+    EntryGrid &grid = *diary_.grid();
+    if (grid.rows() <= 2)
+        return false;
+    const RegionalSettings &regional = RegionalSettings::current();
+    const QString key = regional.toLower(EntryNames::dateKey(date).trimmed());
+    const QString lowered = regional.toLower(subject.trimmed());
+    grid.setCol(0);
+    grid.setRow(0);
+    bool found = false;
+    do {
+        grid.setRow(grid.row() + 1);
+        grid.setCol(0);
+        found = rowMatches(key, lowered);
+    } while (!found && grid.row() != grid.rows() - 1);
+    return found;
+}
+
+// Looks at the grid's current row, and leaves the Subject column current when
+// its day matches.
 bool frmSearch::rowMatches(const QString &key, const QString &subject)
 {
     EntryGrid &grid = *diary_.grid();
     if (!equalsLowered(grid.text(), key))
         return false;
     grid.setCol(2);
-    if (subject.isEmpty()) {
-        // Without a subject the day's first entry is wanted: this dialog has
-        // done its work and goes away before the entry opens.
-        done(QDialog::Accepted);
-        diary_.EditDiary();
-        return true;
-    }
-    if (!equalsLowered(grid.text(), subject))
-        return false;
-    diary_.EditDiary();
-    return true;
+    return subject.isEmpty() || equalsLowered(grid.text(), subject);
 }
