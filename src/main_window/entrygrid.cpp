@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
-#include <QScrollBar>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace
 {
@@ -21,6 +21,16 @@ public:
     DarkEndHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
     {
         setSectionsClickable(true);
+    }
+
+    // The table asks for this after every change of the row count. A fixed
+    // width makes the answer moot, and working it out would measure the texts
+    // of two hundred row headers each time.
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
     }
 
 protected:

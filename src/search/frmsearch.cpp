@@ -18,13 +18,28 @@
 namespace
 {
 
+// Whether lower-casing leaves the text as it is. Most grid texts are dates
+// and lower-case subjects, so plain ASCII is settled without the character
+// tables; only other text asks QString.
+bool isLowerCase(const QString &text)
+{
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code >= 0x80)
+            return text.isLower();
+        if (code >= u'A' && code <= u'Z')
+            return false;
+    }
+    return true;
+}
+
 // Lower-cases by the user's rules, without copying text that is lower case
 // already: the search compares every row of the diary.
 bool equalsLowered(const QString &text, const QString &lowered)
 {
     if (text == lowered)
         return true;
-    return !text.isLower() && RegionalSettings::current().toLower(text) == lowered;
+    return !isLowerCase(text) && RegionalSettings::current().toLower(text) == lowered;
 }
 
 } // namespace
@@ -122,8 +137,8 @@ bool frmSearch::findEntry(QDate date, const QString &subject)
 bool frmSearch::rowMatches(const QString &key, const QString &subject)
 {
     EntryGrid &grid = *diary_.grid();
-    if (!equalsLowered(grid.text(), key))
+    if (!equalsLowered(grid.cell(grid.row(), 0), key))
         return false;
     grid.setCol(2);
-    return subject.isEmpty() || equalsLowered(grid.text(), subject);
+    return subject.isEmpty() || equalsLowered(grid.cell(grid.row(), 2), subject);
 }
