@@ -88,6 +88,17 @@ private:
     bool painted_ = false;
 };
 
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform says, for every window shown, that it cannot do
+// what the window asks of a real one; that is no news to the bench.
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    standardHandler(type, context, message);
+}
+
 std::unique_ptr<frmDiary> showWindow()
 {
     auto window = std::make_unique<frmDiary>();
@@ -156,7 +167,9 @@ void benchBareDecode(benchmark::State &state, int entries)
 void benchBareScan(benchmark::State &state, int entries)
 {
     const auto records = Baselines::bareDecode(setup->diaryFiles.at(entries));
-    const QString key = BenchDiaries::entry(entries - 1).dateKey;
+    // The key of the day that the miss scans look for, so that the baseline
+    // compares like with like.
+    const QString key = EntryNames::dateKey(BenchDiaries::emptyDay());
     int matches = 0;
     for (auto _ : state) {
         timed(state, "Bare scan", entries, [&] { matches = Baselines::bareScan(records, key); });
@@ -450,6 +463,7 @@ int main(int argc, char **argv)
     }
     int restCount = int(rest.size());
     QApplication app(restCount, rest.data());
+    standardHandler = qInstallMessageHandler(quietPlatformNotes);
     useFixedSettings();
     BusyPointer::restore();
     if (memoryEntries >= 0)
