@@ -39,6 +39,15 @@ bool equalsLowered(const QString &text, const QString &lowered)
 {
     if (text == lowered)
         return true;
+    // A digit, a space or a sign stays itself when lower-cased, in every
+    // language; a text that ends in one other than the wanted text's last
+    // character cannot match. Dates end in a digit, so most rows stop here.
+    if (!text.isEmpty() && !lowered.isEmpty()) {
+        const char16_t last = text.back().unicode();
+        const bool letter = (last >= u'A' && last <= u'Z') || (last >= u'a' && last <= u'z');
+        if (last < 0x80 && !letter && last != lowered.back().unicode())
+            return false;
+    }
     return !isLowerCase(text) && RegionalSettings::current().toLower(text) == lowered;
 }
 
@@ -116,20 +125,27 @@ void frmSearch::search()
 bool frmSearch::findEntry(QDate date, const QString &subject)
 {
     EntryGrid &grid = *diary_.grid();
-    if (grid.rows() <= 2)
+    const int rows = grid.rows();
+    if (rows <= 2)
         return false;
     const RegionalSettings &regional = RegionalSettings::current();
     const QString key = regional.toLower(EntryNames::dateKey(date).trimmed());
     const QString lowered = regional.toLower(subject.trimmed());
+    // The rows are read in place; the cursor goes only to the row where the
+    // search stops, which is checked once more through it.
+    int row = 1;
+    while (row < rows - 1 && !entryMatches(row, key, lowered))
+        ++row;
+    grid.setRow(row);
     grid.setCol(0);
-    grid.setRow(0);
-    bool found = false;
-    do {
-        grid.setRow(grid.row() + 1);
-        grid.setCol(0);
-        found = rowMatches(key, lowered);
-    } while (!found && grid.row() != grid.rows() - 1);
-    return found;
+    return rowMatches(key, lowered);
+}
+
+bool frmSearch::entryMatches(int row, const QString &key, const QString &subject) const
+{
+    const EntryGrid &grid = *diary_.grid();
+    return equalsLowered(grid.cell(row, 0), key) &&
+           (subject.isEmpty() || equalsLowered(grid.cell(row, 2), subject));
 }
 
 // Looks at the grid's current row, and leaves the Subject column current when

@@ -27,6 +27,7 @@ public:
 private:
     void createControls();
     void search();
+    bool entryMatches(int row, const QString &key, const QString &subject) const;
     bool rowMatches(const QString &key, const QString &subject);
 
     frmDiary &diary_;
