@@ -80,12 +80,21 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory)
     for (int size : sizes)
         out += QStringLiteral("%1").arg(QStringLiteral("%1 entries").arg(size), 16);
     out += u'\n';
+    QString unsized;
     for (auto command = samples.cbegin(); command != samples.cend(); ++command) {
+        // A command timed without a diary (start-up) has a line of its own.
+        if (command->contains(0)) {
+            unsized += QStringLiteral("%1%2 ms, empty diary\n")
+                           .arg(command.key(), -28)
+                           .arg(cell(timeOf(command.key(), 0)));
+            continue;
+        }
         out += QStringLiteral("%1").arg(command.key(), -28);
         for (int size : sizes)
             out += QStringLiteral("%1").arg(cell(timeOf(command.key(), size)), 16);
         out += u'\n';
     }
+    out += u'\n' + unsized;
 
     const int largest = sizes.back();
     const int previous = sizes.size() > 1 ? sizes[sizes.size() - 2] : largest;
