@@ -190,6 +190,10 @@ void benchOpen(benchmark::State &state, int entries)
 {
     FileCommands files(window());
     for (auto _ : state) {
+        // Each run opens the diary into a new, empty one, as after start-up;
+        // the bare decode, too, starts from nothing.
+        files.NewDiary();
+        settle();
         timed(state, "Open", entries, [&] {
             files.openDiaryFile(setup->diaryFiles.at(entries));
             letViewFollow();

@@ -11,6 +11,8 @@ ctest --output-on-failure --timeout 600
 # The benchmarks are built in a Release build of their own and run briefly on
 # the smaller diaries, so that they keep working; the full run is in the README.
 install_packages libbenchmark-dev
-build "$project_root/build-bench" -DCMAKE_BUILD_TYPE=Release -DDIARY_BENCHMARKS=ON
+cmake -S "$project_root" -B "$project_root/build-bench" -DCMAKE_BUILD_TYPE=Release \
+    -DDIARY_BENCHMARKS=ON >/dev/null
+cmake --build "$project_root/build-bench" --parallel "$(nproc)" --target diary_bench
 QT_QPA_PLATFORM=offscreen "$project_root/build-bench/bench/diary_bench" --quick \
     --benchmark_min_time=0.01
