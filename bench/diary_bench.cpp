@@ -439,12 +439,10 @@ int runBenchmarks(int argc, char **argv, bool quick)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const bool passed = ResultTable::print(sizes, memory);
+    const bool passed = ResultTable::print(sizes, memory, !quick);
     made.window.reset();
     setup = nullptr;
-    // The table reports the limits; only a quick run, whose sizes are too
-    // small to judge them, always counts as a success.
-    return quick || passed ? 0 : 2;
+    return passed ? 0 : 2;
 }
 
 } // namespace

@@ -74,7 +74,7 @@ void record(const QString &command, int entries, double milliseconds)
     samples[command][entries].push_back(milliseconds);
 }
 
-bool print(const std::vector<int> &sizes, const PeakMemory &memory)
+bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
 {
     QString out = QStringLiteral("\nMedian milliseconds per command\n\n%1").arg("command", -28);
     for (int size : sizes)
@@ -95,6 +95,17 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory)
         out += u'\n';
     }
     out += u'\n' + unsized;
+
+    if (!judge) {
+        out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB\n"
+                              "\nA quick run: the limits are judged by the full run only.\n")
+                   .arg(memory.emptyKb / 1024, 0, 'f', 1)
+                   .arg(memory.entries)
+                   .arg(memory.openKb / 1024, 0, 'f', 1);
+        std::fputs(qPrintable(out), stdout);
+        std::fflush(stdout);
+        return true;
+    }
 
     const int largest = sizes.back();
     const int previous = sizes.size() > 1 ? sizes[sizes.size() - 2] : largest;

@@ -16,8 +16,8 @@ struct PeakMemory {
     double openKb = 0;
 };
 
-// Prints the table for the given diary sizes, smallest first; returns false
-// when a limit is missed.
-bool print(const std::vector<int> &sizes, const PeakMemory &memory);
+// Prints the table for the given diary sizes, smallest first, and, when
+// judging, the limits; returns false when a limit is missed.
+bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge);
 
 } // namespace ResultTable
