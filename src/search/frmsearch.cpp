@@ -37,8 +37,6 @@ bool isLowerCase(const QString &text)
 // already: the search compares every row of the diary.
 bool equalsLowered(const QString &text, const QString &lowered)
 {
-    if (text == lowered)
-        return true;
     // A digit, a space or a sign stays itself when lower-cased, in every
     // language; a text that ends in one other than the wanted text's last
     // character cannot match. Dates end in a digit, so most rows stop here.
@@ -48,6 +46,8 @@ bool equalsLowered(const QString &text, const QString &lowered)
         if (last < 0x80 && !letter && last != lowered.back().unicode())
             return false;
     }
+    if (text == lowered)
+        return true;
     return !isLowerCase(text) && RegionalSettings::current().toLower(text) == lowered;
 }
 
