@@ -43,6 +43,16 @@ Entry entry(int index)
     return made;
 }
 
+Entry lastEntry()
+{
+    Entry made;
+    made.date = QDate(2013, 6, 14);
+    made.dateKey = EntryNames::dateKey(made.date);
+    made.time = RegionalSettings::current().timeText(QTime(21, 30, 5));
+    made.subject = QStringLiteral("the last entry");
+    return made;
+}
+
 QString entryText(int index)
 {
     return QStringLiteral("Entry number %1 of the generated diary.\n"
@@ -67,7 +77,7 @@ QString writeDiaryFile(const QString &folder, int count)
     for (int index = 0; index <= count; ++index) {
         DiaryRecord made;
         if (index < count) {
-            const Entry generated = entry(index);
+            const Entry generated = index == count - 1 ? lastEntry() : entry(index);
             made.Date = generated.dateKey;
             made.Time = generated.time;
             made.Subject = generated.subject;
@@ -81,8 +91,8 @@ QString writeDiaryFile(const QString &folder, int count)
 
 void writeTextFiles(int count)
 {
-    for (int index = 0; index < count; ++index) {
-        const Entry generated = entry(index);
+    for (int index = 0; index <= count; ++index) {
+        const Entry generated = index == count ? lastEntry() : entry(index);
         QFile file(EntryNames::textFilePath(generated.subject, generated.dateKey));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));

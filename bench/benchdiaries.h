@@ -4,8 +4,9 @@
 #include <QString>
 
 // Generated diaries for the benchmarks. Entry k is the same in every size, so
-// the diary of 1,000 entries is the start of the one of 100,000, and one set
-// of entry text files serves them all.
+// one set of entry text files serves them all; and every diary ends with the
+// same last entry, so that a command on the last entry does the same work at
+// every size but for the rows before it.
 namespace BenchDiaries
 {
 
@@ -17,6 +18,7 @@ struct Entry {
 };
 
 Entry entry(int index);
+Entry lastEntry();
 
 // The free text of an entry, a few lines long.
 QString entryText(int index);
@@ -24,11 +26,13 @@ QString entryText(int index);
 // A day that no generated entry falls on.
 QDate emptyDay();
 
-// Writes the diary file of the first count entries into folder and returns
-// its path; record by record, so that making it costs no memory to speak of.
+// Writes the diary file of count entries, the first count - 1 generated ones
+// and the last entry, into folder and returns its path; record by record, so
+// that making it costs no memory to speak of.
 QString writeDiaryFile(const QString &folder, int count);
 
-// Writes the text files of the first count entries into the program folder.
+// Writes the text files of the first count generated entries and of the last
+// entry into the program folder.
 void writeTextFiles(int count);
 
 } // namespace BenchDiaries

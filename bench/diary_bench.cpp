@@ -239,7 +239,7 @@ void benchSaveNewEntry(benchmark::State &state, int entries)
 void benchOverwriteEntry(benchmark::State &state, int entries)
 {
     openDiary(entries);
-    const BenchDiaries::Entry last = BenchDiaries::entry(entries - 1);
+    const BenchDiaries::Entry last = BenchDiaries::lastEntry();
     frmDiaryDetails dialog(grid(), &window());
     dialog.setDate(last.dateKey);
     dialog.setTime(last.time);
@@ -281,7 +281,7 @@ void benchSearch(benchmark::State &state, int entries, bool hit)
 {
     openDiary(entries);
     frmSearch search(window());
-    const BenchDiaries::Entry last = BenchDiaries::entry(entries - 1);
+    const BenchDiaries::Entry last = BenchDiaries::lastEntry();
     const QDate day = hit ? last.date : BenchDiaries::emptyDay();
     const QString subject = hit ? last.subject : QStringLiteral("nothing like it");
     for (auto _ : state) {
