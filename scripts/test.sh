@@ -5,7 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils \
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev libbenchmark-dev
 build "$project_root/build"
 
 cd "$project_root/build"
@@ -18,6 +18,14 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 build "$project_root/build-sanitize" -DDIARY_SANITIZE=ON
 cd "$project_root/build-sanitize"
 ctest --output-on-failure --timeout 900
+
+# The benchmarks are built in a Release build of their own and run briefly on
+# the smaller diaries, so that they keep working; the full run is in the README.
+cmake -S "$project_root" -B "$project_root/build-bench" -DCMAKE_BUILD_TYPE=Release \
+    -DDIARY_BENCHMARKS=ON >/dev/null
+cmake --build "$project_root/build-bench" --parallel "$(nproc)" --target diary_bench
+QT_QPA_PLATFORM=offscreen "$project_root/build-bench/bench/diary_bench" --quick \
+    --benchmark_min_time=0.01
 
 # The fuzz targets, about half a minute each; a crash or a broken invariant
 # fails the run, and the input that did it is left in build-fuzz/findings/.

@@ -124,6 +124,12 @@ void tst_Search::search_data()
     QTest::newRow("first match from the top")
         << QStringList{"12-6-2026|dentist", dentist, dentist} << "DENTIST" << 2 << false;
     QTest::newRow("other days only") << QStringList{"12-6-2026|dentist"} << "" << 0 << false;
+    QTest::newRow("capitals in the diary file")
+        << QStringList{today + "|Dentist", today + "|ROOM 12"} << "room 12" << 2 << false;
+    QTest::newRow("capitals to the last letter")
+        << QStringList{today + "|ROOM 12", today + "|DENTIST"} << "dentist" << 2 << false;
+    QTest::newRow("capitals, other last digit")
+        << QStringList{today + "|ROOM 12"} << "room 13" << 0 << false;
     QTest::newRow("key made under another short date")
         << QStringList{"07.12.2026|dentist"} << "dentist" << 0 << false;
 }

@@ -4,6 +4,7 @@
 #include "shared/codepage.h"
 #include "shared/wholefile.h"
 
+#include <QHash>
 #include <QSaveFile>
 
 namespace
@@ -21,6 +22,25 @@ QString decodeField(QByteArrayView field)
         --end;
     return CodePage::decode(field.sliced(begin, end - begin));
 }
+
+// Many entries share a day. Decoding each date once and letting its rows
+// share the text keeps a large diary small in memory and quick to scan.
+class SharedDates
+{
+public:
+    QString decode(QByteArrayView field)
+    {
+        const auto known = texts_.constFind(field);
+        if (known != texts_.cend())
+            return *known;
+        const QString text = decodeField(field);
+        texts_.insert(field, text);
+        return text;
+    }
+
+private:
+    QHash<QByteArrayView, QString> texts_;
+};
 
 bool isBlank(const GridRow &row)
 {
@@ -83,10 +103,13 @@ std::vector<GridRow> decode(QByteArrayView bytes)
     const qsizetype count = bytes.size() / DiaryRecord::Length;
     std::vector<GridRow> rows;
     rows.reserve(std::size_t(count) + 1);
+    SharedDates dates;
     for (qsizetype k = 0; k < count; ++k) {
-        DiaryRecord record =
-            DiaryRecord::fromBytes(bytes.sliced(k * DiaryRecord::Length, DiaryRecord::Length));
-        rows.push_back({std::move(record.Date), std::move(record.Time), std::move(record.Subject)});
+        const QByteArrayView record = bytes.sliced(k * DiaryRecord::Length, DiaryRecord::Length);
+        rows.push_back({dates.decode(record.sliced(0, DiaryRecord::DateWidth)),
+                        decodeField(record.sliced(DiaryRecord::DateWidth, DiaryRecord::TimeWidth)),
+                        decodeField(record.sliced(DiaryRecord::DateWidth + DiaryRecord::TimeWidth,
+                                                  DiaryRecord::SubjectWidth))});
     }
     if (rows.empty() || !isBlank(rows.back()))
         rows.emplace_back();

@@ -52,9 +52,14 @@ void FileCommands::OpenDiary()
     const QString chosen = dialog.fileName();
     // The chosen name becomes the diary's only once its file has been read.
     dialog.setFileName(previous);
-    if (!looksLikeDiaryFile(chosen))
+    openDiaryFile(chosen);
+}
+
+void FileCommands::openDiaryFile(const QString &fileName)
+{
+    if (!looksLikeDiaryFile(fileName))
         return;
-    readDiary(chosen);
+    readDiary(fileName);
 }
 
 void FileCommands::SaveDiary()

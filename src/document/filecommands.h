@@ -22,6 +22,10 @@ public:
     void SaveDiaryAs();
     void ExitDiary();
 
+    // What Open does with the name its dialog accepted: reads that diary
+    // into the grid, or shows why it could not.
+    void openDiaryFile(const QString &fileName);
+
     // Asked when the window is about to close; false keeps it open, so that
     // unsaved entries are never lost to a save that failed or was cancelled.
     bool mayCloseWindow();

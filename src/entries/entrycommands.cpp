@@ -74,25 +74,6 @@ QString fillForEdit(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate
     return unreadable;
 }
 
-// The day's first entry in grid order, or a new entry on that day. The cursor
-// is left on the entry's row, or on the blank last row.
-QString fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
-{
-    const QString dateKey = EntryNames::dateKey(selectedDate);
-    const int rows = grid.rows();
-    int row = 1;
-    while (row < rows - 1 && grid.cell(row, 0) != dateKey)
-        ++row;
-    grid.setRow(row);
-    grid.setCol(0);
-    if (grid.cell(row, 0) != dateKey) {
-        dialog.setDate(dateKey);
-        dialog.setTime(timeNow());
-        return {};
-    }
-    return fillFromCurrentRow(dialog, grid);
-}
-
 // Shows the entry, or says why it cannot be shown.
 void showEntry(QWidget *parent, frmDiaryDetails &dialog, const QString &unreadable)
 {
@@ -145,7 +126,11 @@ void deleteDiary(QWidget *parent, EntryGrid &grid)
     }
     if (!Messages::askYesNo(parent, tr("Delete the existing Diary Entry?"), tr("Delete")))
         return;
+    deleteCurrentEntry(parent, grid);
+}
 
+void deleteCurrentEntry(QWidget *parent, EntryGrid &grid)
+{
     grid.setCol(2);
     const QString subject = grid.text();
     grid.setCol(0);
@@ -173,6 +158,23 @@ void openDay(QWidget *parent, EntryGrid &grid, QDate selectedDate)
         unreadable = fillForDay(dialog, grid, selectedDate);
     }
     showEntry(parent, dialog, unreadable);
+}
+
+QString fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
+{
+    const QString dateKey = EntryNames::dateKey(selectedDate);
+    const int rows = grid.rows();
+    int row = 1;
+    while (row < rows - 1 && grid.cell(row, 0) != dateKey)
+        ++row;
+    grid.setRow(row);
+    grid.setCol(0);
+    if (grid.cell(row, 0) != dateKey) {
+        dialog.setDate(dateKey);
+        dialog.setTime(timeNow());
+        return {};
+    }
+    return fillFromCurrentRow(dialog, grid);
 }
 
 } // namespace EntryCommands

@@ -173,7 +173,7 @@ void frmDiaryDetails::createControls()
     cmdAdd = newButton(this, QStringLiteral("cmdAdd"), tr("&Add"), twipRect(7680, 120, 1335, 495));
     cmdCancel =
         newButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), twipRect(7680, 840, 1335, 495));
-    connect(cmdAdd, &QPushButton::clicked, this, &frmDiaryDetails::saveEntry);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { saveEntry(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     PicTallowmere = new QLabel(this);
@@ -232,7 +232,7 @@ QString frmDiaryDetails::text() const
     return plain;
 }
 
-void frmDiaryDetails::saveEntry()
+void frmDiaryDetails::saveEntry(Overwrite overwrite)
 {
     BusyPointer busy;
     const QString dateKey = lblDate->text();
@@ -247,7 +247,8 @@ void frmDiaryDetails::saveEntry()
         grid_.setRow(found);
         grid_.setCol(2);
         BusyPointer::restore();
-        if (!Messages::askYesNo(this,
+        if (overwrite == Overwrite::Ask &&
+            !Messages::askYesNo(this,
                                 tr("This Subject and Date already exists for this Diary file. "
                                    "Modify this existing Subject code by over writing?"),
                                 tr("Over Write?")))

@@ -34,9 +34,14 @@ public:
     QString subject() const;
     QString text() const;
 
+    // Add: saves the entry as the dialog holds it. An entry of the same date
+    // and subject is overwritten after the user agrees, or at once when the
+    // caller has already asked.
+    enum class Overwrite { Ask, Agreed };
+    void saveEntry(Overwrite overwrite = Overwrite::Ask);
+
 private:
     void createControls();
-    void saveEntry();
     bool subjectIsAcceptable(const QString &subject);
     int findEntryRow(const QString &dateKey, const QString &subject) const;
     void refuse(const QString &message, const QString &caption);

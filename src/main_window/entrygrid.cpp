@@ -23,6 +23,16 @@ public:
         setSectionsClickable(true);
     }
 
+    // The table asks for this after every change of the row count. A fixed
+    // width makes the answer moot, and working it out would measure the texts
+    // of two hundred row headers each time.
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {

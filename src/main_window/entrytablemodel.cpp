@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QPalette>
 
-EntryTableModel::EntryTableModel(QObject *parent) : QAbstractTableModel(parent), cells_(2) {}
+EntryTableModel::EntryTableModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    for (std::vector<QString> &column : columns_)
+        column.resize(2);
+}
 
 void EntryTableModel::setCell(int row, int col, const QString &text)
 {
-    cells_[std::size_t(row)][std::size_t(col)] = text;
+    columns_[std::size_t(col)][std::size_t(row)] = text;
     if (row == 0 && col > 0)
         emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
     else if (col == 0 && row > 0)
@@ -23,11 +27,11 @@ void EntryTableModel::setGridRows(int rows)
     const int current = gridRows();
     if (rows > current) {
         beginInsertRows(QModelIndex(), current - 1, rows - 2);
-        cells_.resize(std::size_t(rows));
+        resizeColumns(rows);
         endInsertRows();
     } else if (rows < current) {
         beginRemoveRows(QModelIndex(), rows - 1, current - 2);
-        cells_.resize(std::size_t(rows));
+        resizeColumns(rows);
         endRemoveRows();
     }
 }
@@ -35,17 +39,29 @@ void EntryTableModel::setGridRows(int rows)
 void EntryTableModel::removeGridRow(int row)
 {
     beginRemoveRows(QModelIndex(), row - 1, row - 1);
-    cells_.erase(cells_.begin() + row);
+    for (std::vector<QString> &column : columns_)
+        column.erase(column.begin() + row);
     endRemoveRows();
 }
 
 void EntryTableModel::replaceDataRows(std::vector<GridRow> &&rows)
 {
     beginResetModel();
-    GridRow header = std::move(cells_.front());
-    cells_ = std::move(rows);
-    cells_.insert(cells_.begin(), std::move(header));
+    for (std::size_t col = 0; col < columns_.size(); ++col) {
+        std::vector<QString> column;
+        column.reserve(rows.size() + 1);
+        column.push_back(std::move(columns_[col].front()));
+        for (GridRow &row : rows)
+            column.push_back(std::move(row[col]));
+        columns_[col] = std::move(column);
+    }
     endResetModel();
+}
+
+void EntryTableModel::resizeColumns(int rows)
+{
+    for (std::vector<QString> &column : columns_)
+        column.resize(std::size_t(rows));
 }
 
 int EntryTableModel::rowCount(const QModelIndex &parent) const

@@ -18,10 +18,10 @@ class EntryTableModel : public QAbstractTableModel
 public:
     explicit EntryTableModel(QObject *parent = nullptr);
 
-    int gridRows() const { return int(cells_.size()); }
+    int gridRows() const { return int(columns_[0].size()); }
     const QString &cell(int row, int col) const
     {
-        return cells_[std::size_t(row)][std::size_t(col)];
+        return columns_[std::size_t(col)][std::size_t(row)];
     }
     void setCell(int row, int col, const QString &text);
     void setGridRows(int rows);
@@ -35,5 +35,9 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<GridRow> cells_;
+    void resizeColumns(int rows);
+
+    // Column by column: the commands scan one column down all rows, and a
+    // column of a large diary is a third of the memory to read that rows are.
+    std::array<std::vector<QString>, 3> columns_;
 };

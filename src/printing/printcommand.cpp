@@ -88,17 +88,7 @@ void printEntries(QWidget *window, EntryGrid &grid)
     if (printDialog.exec() != QDialog::Accepted)
         return;
 
-    QString problem;
-    {
-        BusyPointer busy;
-        // Every line is gathered before the first one reaches the printer, so
-        // an entry whose text cannot be read stops the command with nothing
-        // printed rather than half a document.
-        RecordingPrinter document;
-        problem = ModDiary::PrintAll ? printAllEntries(grid, document) : PrintDiary(grid, document);
-        if (problem.isEmpty())
-            problem = send(document, printer);
-    }
+    const QString problem = PrintCommand::printOn(printer, grid);
     if (!problem.isEmpty())
         Messages::notify(window, tr("Nothing was printed.\n\n") + problem, tr("Diary"),
                          Messages::Icon::Exclamation);
@@ -113,6 +103,20 @@ void run(QWidget *window, EntryGrid &grid)
 {
     printEntries(window, grid);
     BusyPointer::restore();
+}
+
+QString printOn(QPrinter &printer, EntryGrid &grid)
+{
+    BusyPointer busy;
+    // Every line is gathered before the first one reaches the printer, so
+    // an entry whose text cannot be read stops the command with nothing
+    // printed rather than half a document.
+    RecordingPrinter document;
+    const QString problem =
+        ModDiary::PrintAll ? printAllEntries(grid, document) : PrintDiary(grid, document);
+    if (!problem.isEmpty())
+        return problem;
+    return send(document, printer);
 }
 
 void printInto(DiaryPrinter *printer)

@@ -19,9 +19,15 @@ public:
 
     QDate SelectedDate() const;
 
+    // The search behind OK: moves the grid's cursor to the first entry of the
+    // day, and of the subject unless it is blank, and says whether there was
+    // one. On a miss the cursor ends on the blank last row.
+    bool findEntry(QDate date, const QString &subject);
+
 private:
     void createControls();
     void search();
+    bool entryMatches(int row, const QString &key, const QString &subject) const;
     bool rowMatches(const QString &key, const QString &subject);
 
     frmDiary &diary_;

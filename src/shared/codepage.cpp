@@ -1,5 +1,6 @@
 #include "codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace CodePage
@@ -64,15 +65,19 @@ QByteArray encode(QStringView text)
 
 void encodeField(QStringView text, int width, QByteArray &out)
 {
+    // The field is filled in place: a diary file is a hundred thousand of
+    // these, and appending byte by byte would check the array's room each time.
+    const qsizetype start = out.size();
+    out.resize(start + width);
+    char *field = out.data() + start;
     int written = 0;
     forEachByte(text, [&](char byte) {
         if (written == width)
             return false;
-        out.append(byte);
-        ++written;
+        field[written++] = byte;
         return true;
     });
-    out.append(width - written, ' ');
+    std::fill(field + written, field + width, ' ');
 }
 
 QString decode(QByteArrayView bytes)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// What the program's own commands are measured against: the same work done
+// with no grid and no window, in plain loops.
+namespace Baselines
+{
+
+using Record = std::array<QString, 3>;
+
+// Reads a diary file into memory and decodes its 95-byte records into
+// strings.
+std::vector<Record> bareDecode(const QString &path);
+
+// One plain loop over the records comparing each date with key; the number
+// of matches.
+int bareScan(const std::vector<Record> &records, const QString &key);
+
+// Encodes the records and writes them to path as Save does, through a
+// temporary file that then replaces the target.
+void encodeAndWrite(const std::vector<Record> &records, const QString &path);
+
+} // namespace Baselines

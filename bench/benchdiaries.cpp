@@ -1,0 +1,103 @@
+#include "benchdiaries.h"
+
+#include "document/diaryfile.h"
+#include "entries/entrynames.h"
+#include "entries/entrytextfile.h"
+#include "shared/regionalsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <array>
+
+namespace BenchDiaries
+{
+
+namespace
+{
+
+const std::array<const char *, 16> topics = {
+    "dentist", "car service", "meeting",  "birthday", "garden",   "holiday", "invoice", "school",
+    "doctor",  "plumber",     "football", "concert",  "shopping", "library", "taxes",   "visit"};
+const std::array<const char *, 12> details = {"with anne",    "at noon", "cancelled", "moved",
+                                              "to remember",  "notes",   "follow up", "again",
+                                              "for the kids", "in town", "by phone",  "urgent"};
+
+// Twenty-five years of days, visited in a scattered order: most days hold a
+// few entries, and entries of one day lie far apart in the grid.
+constexpr int daySpan = 9131;
+const QDate firstDay(2001, 1, 1);
+
+} // namespace
+
+Entry entry(int index)
+{
+    Entry made;
+    made.date = firstDay.addDays((qint64(index) * 7919) % daySpan);
+    made.dateKey = EntryNames::dateKey(made.date);
+    const int seconds = int((qint64(index) * 4273) % 86400);
+    made.time = RegionalSettings::current().timeText(QTime(0, 0).addSecs(seconds));
+    made.subject = QStringLiteral("%1 %2 %3")
+                       .arg(QLatin1String(topics[std::size_t(index) % topics.size()]))
+                       .arg(QLatin1String(details[std::size_t(index / 16) % details.size()]))
+                       .arg(index);
+    return made;
+}
+
+Entry lastEntry()
+{
+    Entry made;
+    made.date = QDate(2013, 6, 14);
+    made.dateKey = EntryNames::dateKey(made.date);
+    made.time = RegionalSettings::current().timeText(QTime(21, 30, 5));
+    made.subject = QStringLiteral("the last entry");
+    return made;
+}
+
+QString entryText(int index)
+{
+    return QStringLiteral("Entry number %1 of the generated diary.\n"
+                          "A second line that says a little more about the day, long enough "
+                          "that printing has to wrap it onto a further line of the page.\n"
+                          "Last line.")
+        .arg(index);
+}
+
+QDate emptyDay()
+{
+    return firstDay.addDays(-1);
+}
+
+QString writeDiaryFile(const QString &folder, int count)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("bench%1.dry").arg(count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QByteArray record;
+    for (int index = 0; index <= count; ++index) {
+        DiaryRecord made;
+        if (index < count) {
+            const Entry generated = index == count - 1 ? lastEntry() : entry(index);
+            made.Date = generated.dateKey;
+            made.Time = generated.time;
+            made.Subject = generated.subject;
+        }
+        record.clear();
+        made.appendTo(record);
+        file.write(record);
+    }
+    return path;
+}
+
+void writeTextFiles(int count)
+{
+    for (int index = 0; index <= count; ++index) {
+        const Entry generated = index == count ? lastEntry() : entry(index);
+        QFile file(EntryNames::textFilePath(generated.subject, generated.dateKey));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        file.write(EntryTextFile::contentOf(entryText(index)));
+    }
+}
+
+} // namespace BenchDiaries

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Collects the time of every measured run of every command and prints, after
+// the run, the medians and the limits they must keep.
+namespace ResultTable
+{
+
+void record(const QString &command, int entries, double milliseconds);
+
+struct PeakMemory {
+    int entries = 0;
+    double emptyKb = 0;
+    double openKb = 0;
+};
+
+// Prints the table for the given diary sizes, smallest first, and, when
+// judging, the limits; returns false when a limit is missed.
+bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge);
+
+} // namespace ResultTable
