@@ -30,7 +30,7 @@ bool looksLikeDiaryFile(const QString &fileName)
 
 FileCommands::FileCommands(frmDiary &window) : window_(window) {}
 
-void FileCommands::NewDiary()
+void FileCommands::newFile()
 {
     if (!PromptSaveDiary())
         return;
@@ -41,7 +41,7 @@ void FileCommands::NewDiary()
     ModDiary::DiaryModified = false;
 }
 
-void FileCommands::OpenDiary()
+void FileCommands::openFile()
 {
     if (!PromptSaveDiary())
         return;
@@ -62,14 +62,14 @@ void FileCommands::openDiaryFile(const QString &fileName)
     readDiary(fileName);
 }
 
-void FileCommands::SaveDiary()
+void FileCommands::saveFile()
 {
     if (!saveUnderCurrentName())
         return;
     ModDiary::DiaryModified = false;
 }
 
-void FileCommands::SaveDiaryAs()
+void FileCommands::saveFileAs()
 {
     const DiaryName before = currentName();
     if (!window_.fileDialog().showSave(&window_))
@@ -89,7 +89,7 @@ void FileCommands::SaveDiaryAs()
     ModDiary::DiaryModified = false;
 }
 
-void FileCommands::ExitDiary()
+void FileCommands::exitProgram()
 {
     if (!PromptSaveDiary())
         return;

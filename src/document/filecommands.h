@@ -16,11 +16,11 @@ class FileCommands
 public:
     explicit FileCommands(frmDiary &window);
 
-    void NewDiary();
-    void OpenDiary();
-    void SaveDiary();
-    void SaveDiaryAs();
-    void ExitDiary();
+    void newFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    void exitProgram();
 
     // What Open does with the name its dialog accepted: reads that diary
     // into the grid, or shows why it could not.

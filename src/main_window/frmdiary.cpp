@@ -181,22 +181,22 @@ void frmDiary::fileMenuClicked(int index)
 {
     switch (index) {
     case 0:
-        files_->NewDiary();
+        files_->newFile();
         break;
     case 1:
-        files_->OpenDiary();
+        files_->openFile();
         break;
     case 3:
-        files_->SaveDiary();
+        files_->saveFile();
         break;
     case 4:
-        files_->SaveDiaryAs();
+        files_->saveFileAs();
         break;
     case 6:
         PrintCommand::run(this, *Grid);
         break;
     case 8:
-        files_->ExitDiary();
+        files_->exitProgram();
         break;
     default:
         break;
