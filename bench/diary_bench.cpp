@@ -192,7 +192,7 @@ void benchOpen(benchmark::State &state, int entries)
     for (auto _ : state) {
         // Each run opens the diary into a new, empty one, as after start-up;
         // the bare decode, too, starts from nothing.
-        files.NewDiary();
+        files.newFile();
         settle();
         timed(state, "Open", entries, [&] {
             files.openDiaryFile(setup->diaryFiles.at(entries));
@@ -208,7 +208,7 @@ void benchSave(benchmark::State &state, int entries)
     window().fileDialog().setFileName(setup->folder.filePath(QStringLiteral("saved.dry")));
     for (auto _ : state) {
         timed(state, "Save", entries, [&] {
-            files.SaveDiary();
+            files.saveFile();
             letViewFollow();
         });
     }
