@@ -5,7 +5,6 @@
 #include "shared/wholefile.h"
 
 #include <QHash>
-#include <QSaveFile>
 
 namespace
 {
@@ -45,14 +44,6 @@ private:
 bool isBlank(const GridRow &row)
 {
     return row[0].isEmpty() && row[1].isEmpty() && row[2].isEmpty();
-}
-
-// A diary is private: only its owner may read it, also after it has been
-// replaced. A file system that keeps no owner modes cannot do better, and the
-// diary is still saved there.
-void keepPrivate(QSaveFile &file)
-{
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString writeFailure(const QString &path, const QString &reason)
@@ -130,18 +121,8 @@ DiaryReadResult read(const QString &path)
 
 QString write(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeFailure(path, file.errorString());
-    keepPrivate(file);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return writeFailure(path, reason);
-    }
-    if (!file.commit())
-        return writeFailure(path, file.errorString());
-    return {};
+    const QString reason = WholeFile::write(path, bytes);
+    return reason.isEmpty() ? QString() : writeFailure(path, reason);
 }
 
 } // namespace DiaryFile

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace EntryTextFile
 {
@@ -50,21 +49,9 @@ QString textOf(const QByteArray &content)
 
 Result write(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.errorString());
-    // An entry's text is for its owner's eyes only, whatever the file it
-    // replaces allowed; where the file system keeps no modes it is saved all
-    // the same.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray content = contentOf(text);
-    if (file.write(content) != content.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    const QString why = WholeFile::write(path, contentOf(text));
+    if (!why.isEmpty())
         return failure(path, why);
-    }
-    if (!file.commit())
-        return failure(path, file.errorString());
     return {};
 }
 

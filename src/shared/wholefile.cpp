@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace WholeFile
 {
@@ -42,6 +43,24 @@ Result read(const QString &path, qint64 maxBytes)
     if (bytes.size() > maxBytes)
         return failed(tooLarge, true);
     return {std::move(bytes), {}, true};
+}
+
+QString write(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // A diary is private, whatever the file it replaces allowed; where the
+    // file system keeps no owner modes it is saved all the same.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace WholeFile

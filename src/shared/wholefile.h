@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
-// Reads a file whole, but only a plain file and only up to a size: a folder,
-// a pipe or a device under a diary's name must not hang the program, and a
-// file far larger than anything it wrote must not take all its memory.
+// Reads and writes a file whole. Reading takes only a plain file and only up
+// to a size: a folder, a pipe or a device under a diary's name must not hang
+// the program, and a file far larger than anything it wrote must not take all
+// its memory. Writing goes to a temporary file beside the target that replaces
+// it only when every byte is on disk, so a failed or interrupted write never
+// leaves half a file nor destroys the old one.
 namespace WholeFile
 {
 
@@ -20,5 +23,9 @@ struct Result {
 };
 
 Result read(const QString &path, qint64 maxBytes);
+
+// Replaces the file with bytes, readable and writable by its owner alone.
+// Returns why it failed, in words for the user, or nothing.
+QString write(const QString &path, const QByteArray &bytes);
 
 } // namespace WholeFile
