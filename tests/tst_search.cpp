@@ -1,6 +1,7 @@
 #include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
 #include "main_window/monthcalendar.h"
+#include "support/entryfixtures.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 
@@ -18,15 +19,7 @@ const QString today = QStringLiteral("12-7-2026");
 
 void addEntry(EntryGrid &grid, const QString &date, const QString &subject)
 {
-    const int row = grid.rows() - 1;
-    grid.setRows(row + 2);
-    grid.setRow(row);
-    grid.setCol(0);
-    grid.setText(date);
-    grid.setCol(1);
-    grid.setText(QStringLiteral("7:00:00 PM"));
-    grid.setCol(2);
-    grid.setText(subject);
+    addEntryRow(grid, date, QStringLiteral("7:00:00 PM"), subject);
 }
 
 template <typename T> T *child(QWidget *parent, const char *name)
