@@ -1,9 +1,9 @@
 #include "benchdiaries.h"
 
-#include "document/diaryfile.h"
-#include "entries/entrynames.h"
-#include "entries/entrytextfile.h"
-#include "shared/regionalsettings.h"
+#include "core/diaryfile.h"
+#include "core/entrynames.h"
+#include "core/entrytextfile.h"
+#include "core/regionalsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,15 +27,26 @@ const std::array<const char *, 12> details = {"with anne",    "at noon", "cancel
 constexpr int daySpan = 9131;
 const QDate firstDay(2001, 1, 1);
 
+QString dateKey(QDate date)
+{
+    return EntryNames::dateKeyOf(regional().shortDate(date));
+}
+
 } // namespace
+
+const RegionalSettings &regional()
+{
+    static const RegionalSettings unitedStates(QLocale(QStringLiteral("en_US")));
+    return unitedStates;
+}
 
 Entry entry(int index)
 {
     Entry made;
     made.date = firstDay.addDays((qint64(index) * 7919) % daySpan);
-    made.dateKey = EntryNames::dateKey(made.date);
+    made.dateKey = dateKey(made.date);
     const int seconds = int((qint64(index) * 4273) % 86400);
-    made.time = RegionalSettings::current().timeText(QTime(0, 0).addSecs(seconds));
+    made.time = regional().timeText(QTime(0, 0).addSecs(seconds));
     made.subject = QStringLiteral("%1 %2 %3")
                        .arg(QLatin1String(topics[std::size_t(index) % topics.size()]))
                        .arg(QLatin1String(details[std::size_t(index / 16) % details.size()]))
@@ -47,8 +58,8 @@ Entry lastEntry()
 {
     Entry made;
     made.date = QDate(2013, 6, 14);
-    made.dateKey = EntryNames::dateKey(made.date);
-    made.time = RegionalSettings::current().timeText(QTime(21, 30, 5));
+    made.dateKey = dateKey(made.date);
+    made.time = regional().timeText(QTime(21, 30, 5));
     made.subject = QStringLiteral("the last entry");
     return made;
 }
@@ -89,11 +100,12 @@ QString writeDiaryFile(const QString &folder, int count)
     return path;
 }
 
-void writeTextFiles(int count)
+void writeTextFiles(const QString &folder, int count)
 {
     for (int index = 0; index <= count; ++index) {
         const Entry generated = index == count ? lastEntry() : entry(index);
-        QFile file(EntryNames::textFilePath(generated.subject, generated.dateKey));
+        QFile file(
+            QDir(folder).filePath(EntryNames::textFileName(generated.subject, generated.dateKey)));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));
         file.write(EntryTextFile::contentOf(entryText(index)));

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+class RegionalSettings;
+
 // Generated diaries for the benchmarks. Entry k is the same in every size, so
 // one set of entry text files serves them all; and every diary ends with the
 // same last entry, so that a command on the last entry does the same work at
@@ -31,8 +33,11 @@ QDate emptyDay();
 // that making it costs no memory to speak of.
 QString writeDiaryFile(const QString &folder, int count);
 
+// The regional settings every generated entry is made with (United States).
+const RegionalSettings &regional();
+
 // Writes the text files of the first count generated entries and of the last
-// entry into the program folder.
-void writeTextFiles(int count);
+// entry into folder.
+void writeTextFiles(const QString &folder, int count);
 
 } // namespace BenchDiaries

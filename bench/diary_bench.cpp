@@ -11,21 +11,16 @@
 
 #include "baselines.h"
 #include "benchdiaries.h"
+#include "core/diary.h"
+#include "core/diarysearch.h"
+#include "core/entrytextfile.h"
+#include "core/environment.h"
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
-#include "entries/entrynames.h"
-#include "entries/entrytextfile.h"
-#include "entries/frmdiarydetails.h"
-#include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
 #include "printing/printcommand.h"
 #include "resulttable.h"
-#include "search/frmsearch.h"
-#include "shared/busypointer.h"
-#include "shared/clock.h"
-#include "shared/moddiary.h"
-#include "shared/programfolder.h"
-#include "shared/regionalsettings.h"
+#include "shared/entrygrid.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,19 +40,23 @@ namespace
 
 using Clock_ = std::chrono::steady_clock;
 
+// United States settings and a fixed moment, with the entry texts in folder.
+Environment benchEnvironment(const QString &folder)
+{
+    Environment environment(BenchDiaries::regional(), folder);
+    environment.fixClock(QDateTime(QDate(2026, 12, 7), QTime(19, 5, 31)));
+    return environment;
+}
+
 struct Setup {
     QTemporaryDir folder;
+    Environment environment = benchEnvironment(folder.path());
+    Diary diary;
     std::unique_ptr<frmDiary> window;
     std::map<int, QString> diaryFiles;
 };
 
 Setup *setup = nullptr;
-
-void useFixedSettings()
-{
-    Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(19, 5, 31)));
-    RegionalSettings::setCurrent(RegionalSettings(QLocale(QStringLiteral("en_US"))));
-}
 
 // Waits until the widget has been painted once.
 class FirstPaint : public QObject
@@ -99,9 +98,9 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext &context, const
     standardHandler(type, context, message);
 }
 
-std::unique_ptr<frmDiary> showWindow()
+std::unique_ptr<frmDiary> showWindow(Diary &diary, const Environment &environment)
 {
-    auto window = std::make_unique<frmDiary>();
+    auto window = std::make_unique<frmDiary>(diary, environment);
     FirstPaint painted(window->grid()->viewport());
     window->show();
     if (!painted.wait())
@@ -117,6 +116,26 @@ frmDiary &window()
 EntryGrid &grid()
 {
     return *window().grid();
+}
+
+Diary &diary()
+{
+    return setup->diary;
+}
+
+const Environment &environment()
+{
+    return setup->environment;
+}
+
+FileCommands fileCommands()
+{
+    return FileCommands(&window(), diary(), grid());
+}
+
+EntryCommands entryCommands()
+{
+    return EntryCommands(&window(), diary(), grid(), environment());
 }
 
 // The view follows the grid's cursor from a queued call; the commands are
@@ -135,8 +154,7 @@ void settle()
 
 void openDiary(int entries)
 {
-    FileCommands files(window());
-    files.openDiaryFile(setup->diaryFiles.at(entries));
+    fileCommands().openDiaryFile(setup->diaryFiles.at(entries));
     settle();
     if (grid().rows() != entries + 2)
         qFatal("the diary of %d entries opened with %d rows", entries, grid().rows());
@@ -169,7 +187,7 @@ void benchBareScan(benchmark::State &state, int entries)
     const auto records = Baselines::bareDecode(setup->diaryFiles.at(entries));
     // The key of the day that the miss scans look for, so that the baseline
     // compares like with like.
-    const QString key = EntryNames::dateKey(BenchDiaries::emptyDay());
+    const QString key = environment().dateKey(BenchDiaries::emptyDay());
     int matches = 0;
     for (auto _ : state) {
         timed(state, "Bare scan", entries, [&] { matches = Baselines::bareScan(records, key); });
@@ -188,7 +206,7 @@ void benchEncodeAndWrite(benchmark::State &state, int entries)
 
 void benchOpen(benchmark::State &state, int entries)
 {
-    FileCommands files(window());
+    FileCommands files = fileCommands();
     for (auto _ : state) {
         // Each run opens the diary into a new, empty one, as after start-up;
         // the bare decode, too, starts from nothing.
@@ -204,8 +222,8 @@ void benchOpen(benchmark::State &state, int entries)
 void benchSave(benchmark::State &state, int entries)
 {
     openDiary(entries);
-    FileCommands files(window());
-    window().fileDialog().setFileName(setup->folder.filePath(QStringLiteral("saved.dry")));
+    FileCommands files = fileCommands();
+    diary().setFileName(setup->folder.filePath(QStringLiteral("saved.dry")));
     for (auto _ : state) {
         timed(state, "Save", entries, [&] {
             files.saveFile();
@@ -214,19 +232,25 @@ void benchSave(benchmark::State &state, int entries)
     }
 }
 
+// The entry save once the dialog has been answered; the overwrite question,
+// where it comes, is answered Yes.
+void saveEntry(EntryCommands &commands, const EntryDraft &draft)
+{
+    if (commands.saveEntry(draft, &window(), [] { return true; }) != EntryCommands::Saved::Yes)
+        qFatal("the entry was not saved");
+}
+
 void benchSaveNewEntry(benchmark::State &state, int entries)
 {
     openDiary(entries);
-    frmDiaryDetails dialog(grid(), &window());
-    dialog.setDate(BenchDiaries::entry(0).dateKey);
-    dialog.setTime(BenchDiaries::entry(0).time);
-    dialog.setSubject(QStringLiteral("a new entry"));
-    dialog.setText(BenchDiaries::entryText(0));
-    const QString textFile = setup->folder.filePath(
-        QStringLiteral("a new entry %1.txt").arg(BenchDiaries::entry(0).dateKey));
+    EntryCommands commands = entryCommands();
+    const BenchDiaries::Entry first = BenchDiaries::entry(0);
+    const EntryDraft draft{first.dateKey, first.time, QStringLiteral("a new entry"),
+                           BenchDiaries::entryText(0)};
+    const QString textFile = environment().entryTextPath(draft.subject, draft.date);
     for (auto _ : state) {
         timed(state, "Entry save (new)", entries, [&] {
-            dialog.saveEntry();
+            saveEntry(commands, draft);
             letViewFollow();
         });
         if (grid().rows() != entries + 3 || !QFile::remove(textFile))
@@ -239,15 +263,13 @@ void benchSaveNewEntry(benchmark::State &state, int entries)
 void benchOverwriteEntry(benchmark::State &state, int entries)
 {
     openDiary(entries);
+    EntryCommands commands = entryCommands();
     const BenchDiaries::Entry last = BenchDiaries::lastEntry();
-    frmDiaryDetails dialog(grid(), &window());
-    dialog.setDate(last.dateKey);
-    dialog.setTime(last.time);
-    dialog.setSubject(last.subject);
-    dialog.setText(BenchDiaries::entryText(entries - 1));
+    const EntryDraft draft{last.dateKey, last.time, last.subject,
+                           BenchDiaries::entryText(entries - 1)};
     for (auto _ : state) {
         timed(state, "Entry save (overwrite)", entries, [&] {
-            dialog.saveEntry(frmDiaryDetails::Overwrite::Agreed);
+            saveEntry(commands, draft);
             letViewFollow();
         });
         if (grid().row() != entries)
@@ -258,39 +280,43 @@ void benchOverwriteEntry(benchmark::State &state, int entries)
 void benchDeleteFirst(benchmark::State &state, int entries)
 {
     openDiary(entries);
+    EntryCommands commands = entryCommands();
     int deleted = 0;
     for (auto _ : state) {
         grid().setRow(1);
-        const QString subject = grid().cell(1, 2);
-        const QString dateKey = grid().cell(1, 0);
+        const EntryRow first = diary().row(0);
         settle();
         timed(state, "Delete first entry", entries, [&] {
-            EntryCommands::deleteCurrentEntry(&window(), grid());
+            commands.deleteCurrentEntry();
             letViewFollow();
         });
         if (grid().rows() != entries + 1 - deleted)
             qFatal("the first entry was not deleted");
         ++deleted;
         // The entry's text file comes back for the benchmarks that follow.
-        EntryTextFile::write(EntryNames::textFilePath(subject, dateKey), QStringLiteral("text"));
+        EntryTextFile::write(environment().entryTextPath(first.subject, first.date),
+                             QStringLiteral("text"));
     }
-    BenchDiaries::writeTextFiles(deleted);
+    BenchDiaries::writeTextFiles(setup->folder.path(), deleted);
 }
 
 void benchSearch(benchmark::State &state, int entries, bool hit)
 {
     openDiary(entries);
-    frmSearch search(window());
     const BenchDiaries::Entry last = BenchDiaries::lastEntry();
     const QDate day = hit ? last.date : BenchDiaries::emptyDay();
     const QString subject = hit ? last.subject : QStringLiteral("nothing like it");
     for (auto _ : state) {
-        bool found = false;
+        int found = -1;
+        // The scan behind OK, and the cursor moved to where it stopped.
         timed(state, hit ? "Search hit (last entry)" : "Search miss", entries, [&] {
-            found = search.findEntry(day, subject);
+            found = DiarySearch::findEntry(diary(), environment().regional(),
+                                           environment().dateKey(day), subject);
+            grid().setRow(found < 0 ? grid().rows() - 1 : found + 1);
+            grid().setCol(found < 0 ? 0 : 2);
             letViewFollow();
         });
-        if (found != hit || (hit && grid().row() != entries))
+        if ((found >= 0) != hit || (hit && grid().row() != entries))
             qFatal("the search went wrong");
     }
 }
@@ -298,10 +324,10 @@ void benchSearch(benchmark::State &state, int entries, bool hit)
 void benchDayScan(benchmark::State &state, int entries)
 {
     openDiary(entries);
-    frmDiaryDetails dialog(grid(), &window());
+    EntryCommands commands = entryCommands();
     for (auto _ : state) {
         timed(state, "Day double-click scan", entries, [&] {
-            EntryCommands::fillForDay(dialog, grid(), BenchDiaries::emptyDay());
+            benchmark::DoNotOptimize(commands.entryForDay(BenchDiaries::emptyDay()));
             letViewFollow();
         });
         if (grid().row() != entries + 1)
@@ -312,25 +338,26 @@ void benchDayScan(benchmark::State &state, int entries)
 void benchPrintAll(benchmark::State &state, int entries)
 {
     openDiary(entries);
-    ModDiary::PrintAll = true;
+    PrintCommand printing(&window(), diary(), grid(), environment());
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(setup->folder.filePath(QStringLiteral("all.pdf")));
         QString problem;
         timed(state, "Print All to PDF", entries,
-              [&] { problem = PrintCommand::printOn(printer, grid()); });
+              [&] { problem = printing.printOn(printer, true); });
         if (!problem.isEmpty())
             qFatal("printing failed: %s", qPrintable(problem));
     }
-    ModDiary::PrintAll = false;
 }
 
 void benchStartUp(benchmark::State &state)
 {
     for (auto _ : state) {
+        Diary empty;
         std::unique_ptr<frmDiary> shown;
-        timed(state, "Start-up to first paint", 0, [&] { shown = showWindow(); });
+        timed(state, "Start-up to first paint", 0,
+              [&] { shown = showWindow(empty, environment()); });
     }
 }
 
@@ -388,13 +415,13 @@ double peakMemoryKb()
 int measureMemory(int entries)
 {
     QTemporaryDir folder;
-    ProgramFolder::setPath(folder.path());
+    const Environment environment = benchEnvironment(folder.path());
     const QString path =
         entries > 0 ? BenchDiaries::writeDiaryFile(folder.path(), entries) : QString();
-    auto shown = showWindow();
+    Diary diary;
+    auto shown = showWindow(diary, environment);
     if (entries > 0) {
-        FileCommands files(*shown);
-        files.openDiaryFile(path);
+        FileCommands(shown.get(), diary, *shown->grid()).openDiaryFile(path);
         FirstPaint painted(shown->grid()->viewport());
         shown->grid()->viewport()->update();
         painted.wait();
@@ -427,12 +454,11 @@ int runBenchmarks(int argc, char **argv, bool quick)
 
     Setup made;
     setup = &made;
-    ProgramFolder::setPath(made.folder.path());
     std::fprintf(stderr, "Writing %d entry text files...\n", sizes.back());
-    BenchDiaries::writeTextFiles(sizes.back());
+    BenchDiaries::writeTextFiles(made.folder.path(), sizes.back());
     for (int entries : sizes)
         made.diaryFiles[entries] = BenchDiaries::writeDiaryFile(made.folder.path(), entries);
-    made.window = showWindow();
+    made.window = showWindow(made.diary, made.environment);
 
     benchmark::Initialize(&argc, argv);
     registerBenchmarks(sizes);
@@ -466,8 +492,6 @@ int main(int argc, char **argv)
     int restCount = int(rest.size());
     QApplication app(restCount, rest.data());
     standardHandler = qInstallMessageHandler(quietPlatformNotes);
-    useFixedSettings();
-    BusyPointer::restore();
     if (memoryEntries >= 0)
         return measureMemory(memoryEntries);
     return runBenchmarks(restCount, rest.data(), quick);

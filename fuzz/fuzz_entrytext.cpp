@@ -1,34 +1,48 @@
-// Any bytes as an entry's text file, read into the entry dialog: no word is
-// dropped on the way in, and saving what the dialog shows and opening it
-// again shows the very same text.
-#include "entries/entrytextfile.h"
-#include "entries/frmdiarydetails.h"
-#include "fuzzapplication.h"
-#include "main_window/entrygrid.h"
+// Any bytes as an entry's text file: every byte that is not a line end shows
+// as one character of the text, saving the text unchanged and opening it
+// again shows the very same text, and a file as the program writes it keeps
+// its bytes through that.
+#include "core/codepage.h"
+#include "core/entrytextfile.h"
+#include "fuzzrequire.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+namespace
 {
-    startFuzzApplication(argc, argv);
-    return 0;
+
+qsizetype countOtherThanLineEnds(const QByteArray &bytes)
+{
+    return std::count_if(bytes.begin(), bytes.end(),
+                         [](char byte) { return byte != '\r' && byte != '\n'; });
 }
+
+// CR LF after every line, the last one included, and no CR or LF alone.
+bool asTheProgramWritesIt(const QByteArray &content)
+{
+    if (!content.endsWith("\r\n"))
+        return false;
+    const QByteArray withoutLineEnds = QByteArray(content).replace("\r\n", "");
+    return !withoutLineEnds.contains('\r') && !withoutLineEnds.contains('\n');
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static EntryGrid grid;
-    static frmDiaryDetails dialog(grid, nullptr);
-
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString read = EntryTextFile::textOf(content);
-    dialog.setText(read);
-    const QString shown = dialog.text();
+    FUZZ_REQUIRE(CodePage::encode(CodePage::decode(content)) == content);
 
-    FUZZ_REQUIRE(shown == read);
+    const QString text = EntryTextFile::textOf(content);
+    FUZZ_REQUIRE(!text.contains(u'\r'));
+    FUZZ_REQUIRE(text.size() - text.count(u'\n') == countOtherThanLineEnds(content));
 
-    const QByteArray saved = EntryTextFile::contentOf(shown);
+    const QByteArray saved = EntryTextFile::contentOf(text);
     FUZZ_REQUIRE(saved.endsWith("\r\n"));
-    FUZZ_REQUIRE(EntryTextFile::textOf(saved) == shown);
+    FUZZ_REQUIRE(EntryTextFile::textOf(saved) == text);
+    if (asTheProgramWritesIt(content))
+        FUZZ_REQUIRE(saved == content);
     return 0;
 }

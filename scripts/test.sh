@@ -6,7 +6,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils \
     clang libclang-rt-14-dev libbenchmark-dev
+
+# The folders of src/ depend on each other one way only.
+bash "$project_root/scripts/check_includes.sh"
+
 build "$project_root/build"
+
+# The core and its tests live on Qt Core alone.
+for core_test in "$project_root"/build/tests/tst_diary "$project_root"/build/tests/tst_diaryfile; do
+    if ldd "$core_test" | grep -q 'libQt6\(Gui\|Widgets\)'; then
+        echo "test.sh: $(basename "$core_test") links Qt Gui or Widgets" >&2
+        exit 1
+    fi
+done
 
 cd "$project_root/build"
 ctest --output-on-failure --timeout 600

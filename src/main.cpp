@@ -1,3 +1,5 @@
+#include "core/diary.h"
+#include "core/environment.h"
 #include "main_window/frmdiary.h"
 
 #include <QApplication>
@@ -5,7 +7,12 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    frmDiary window;
+    QCoreApplication::setOrganizationName(QStringLiteral("Tallowmere"));
+    QCoreApplication::setApplicationName(QStringLiteral("diary"));
+    Environment environment = Environment::fromSystem();
+    Diary diary;
+    frmDiary window(diary, environment);
     window.show();
+    window.offerRecovery();
     return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "main_window/frmdiary.h"
-#include "main_window/monthcalendar.h"
-#include "shared/clock.h"
+#include "shared/monthcalendar.h"
 #include "shared/twips.h"
 #include "support/testdiary.h"
 
@@ -31,13 +30,12 @@ private slots:
     void todayBringsBothBarsBack();
     void labelsFollowRegionalSettings_data();
     void labelsFollowRegionalSettings();
-    void yearLabelKeepsFourDigits();
     void dayClickMovesHighlightAndKeepsRedMark();
     void rightClickOnDaySelectsNothing();
     void secondCalendarAtAnotherTopWorksOnItsOwn();
 
 private:
-    MonthCalendar *calendar() const { return diary_->window().calendar(); }
+    MonthCalendar *calendar() const { return test_->window().findChild<MonthCalendar *>(); }
     QScrollBar *bar(const char *name) const;
     QLabel *label(const char *name) const;
     void setToday(QDate day);
@@ -46,17 +44,17 @@ private:
     bool isRed(const QLabel *cell) const;
     bool isHighlighted(const QLabel *cell) const;
 
-    std::unique_ptr<TestDiary> diary_;
+    std::unique_ptr<TestDiary> test_;
 };
 
 void tst_Calendar::init()
 {
-    diary_ = std::make_unique<TestDiary>();
+    test_ = std::make_unique<TestDiary>();
 }
 
 void tst_Calendar::cleanup()
 {
-    diary_.reset();
+    test_.reset();
     QVERIFY2(leftoverWindows().isEmpty(), qPrintable(leftoverWindows()));
 }
 
@@ -78,7 +76,7 @@ QLabel *tst_Calendar::label(const char *name) const
 
 void tst_Calendar::setToday(QDate day)
 {
-    Clock::setFixed(QDateTime(day, QTime(9, 30)));
+    test_->environment().fixClock(QDateTime(day, QTime(9, 30)));
     QTest::mouseClick(calendar()->findChild<QPushButton *>(QStringLiteral("cmdToday")),
                       Qt::LeftButton);
 }
@@ -195,6 +193,8 @@ void tst_Calendar::stepsAreCountedFromToday_data()
     QTest::newRow("leap February") << QList<int>{-1} << -2 << QDate(2024, 2, 29) << false;
     QTest::newRow("a year on, twelve back") << QList<int>{-12} << 1 << QDate(2026, 3, 31) << true;
     QTest::newRow("there and back") << QList<int>{2, 0} << 0 << QDate(2026, 3, 31) << true;
+    QTest::newRow("earliest year, four digits")
+        << QList<int>{} << -1500 << QDate(526, 3, 31) << false;
 }
 
 void tst_Calendar::stepsAreCountedFromToday()
@@ -211,7 +211,7 @@ void tst_Calendar::stepsAreCountedFromToday()
 
     QCOMPARE(calendar()->selectedDate(), selected);
     QCOMPARE(calendar()->monthStart(), QDate(selected.year(), selected.month(), 1));
-    QCOMPARE(label("lblYear")->text(), QString::number(selected.year()));
+    QCOMPARE(label("lblYear")->text(), selected.toString(u"yyyy"));
     const int selectedCell = calendar()->firstDayOffset() + selected.day() - 1;
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{selectedCell});
     const QList<int> red = todayMarked ? QList<int>{selectedCell} : QList<int>{};
@@ -271,20 +271,12 @@ void tst_Calendar::labelsFollowRegionalSettings()
     QFETCH(QString, date);
     QFETCH(QString, month);
 
-    useRegionalSettings(locale.toLatin1().constData());
+    test_->useRegionalSettings(locale.toLatin1().constData());
     setToday(QDate(2026, 12, 7));
 
     QCOMPARE(label("lblDate")->text(), date);
     QCOMPARE(label("lblMonth")->text(), month);
     QCOMPARE(label("lblYear")->text(), QStringLiteral("2026"));
-}
-
-void tst_Calendar::yearLabelKeepsFourDigits()
-{
-    bar("HSYear")->setValue(-1500);
-
-    QCOMPARE(calendar()->selectedDate(), QDate(526, 12, 7));
-    QCOMPARE(label("lblYear")->text(), QStringLiteral("0526"));
 }
 
 void tst_Calendar::dayClickMovesHighlightAndKeepsRedMark()
@@ -294,7 +286,7 @@ void tst_Calendar::dayClickMovesHighlightAndKeepsRedMark()
     QTest::mouseClick(day20, Qt::LeftButton);
 
     QCOMPARE(calendar()->selectedDate(), QDate(2026, 12, 20));
-    QCOMPARE(diary_->window().SelectedDate(), QDate(2026, 12, 20));
+    QCOMPARE(test_->window().SelectedDate(), QDate(2026, 12, 20));
     QCOMPARE(label("lblDate")->text(), QStringLiteral("Sunday, December 20, 2026"));
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{21});
     QCOMPARE(calendar()->dayCell(8)->frameShape(), QFrame::Box);
@@ -320,7 +312,7 @@ void tst_Calendar::secondCalendarAtAnotherTopWorksOnItsOwn()
 {
     QWidget host;
     host.resize(px(8775), px(5000));
-    auto *second = new MonthCalendar(&host, 600);
+    auto *second = new MonthCalendar(&host, 600, test_->environment());
     second->today();
     host.show();
 

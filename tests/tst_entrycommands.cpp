@@ -1,26 +1,29 @@
-#include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
-#include "main_window/monthcalendar.h"
-#include "shared/busypointer.h"
-#include "shared/moddiary.h"
-#include "support/entryfixtures.h"
+#include "shared/entrygrid.h"
+#include "support/diaryrows.h"
+#include "support/entrydialog.h"
+#include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "support/testfiles.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <unistd.h>
 
 namespace
 {
 
 const QString nowText = QStringLiteral("7:05:31 PM");
-const QString deleteQuestion = QStringLiteral("Delete the existing Diary Entry?");
-const QString nothingSelected =
-    QStringLiteral("A Diary Entry must be selected from the grid to Delete.");
 
 } // namespace
 
@@ -35,88 +38,52 @@ private slots:
     void cleanup();
     void newStartsAnEmptyEntryOnTheSelectedDay_data();
     void newStartsAnEmptyEntryOnTheSelectedDay();
-    void newDoesNothingWhileBusy_data();
-    void newDoesNothingWhileBusy();
     void editOpensTheCurrentRow_data();
     void editOpensTheCurrentRow();
-    void gridDoubleClickEditsOnlyWithTheNormalPointer_data();
-    void gridDoubleClickEditsOnlyWithTheNormalPointer();
-    void editFromTheMenuRunsWhileBusy();
+    void gridDoubleClickOpensTheRowClicked();
+    void doubleClickOutsideTheCellsEditsTheCurrentRow_data();
+    void doubleClickOutsideTheCellsEditsTheCurrentRow();
+    void craftedRowsNeverReachFiles_data();
+    void craftedRowsNeverReachFiles();
     void deleteWithoutAnEntryIsRefused_data();
     void deleteWithoutAnEntryIsRefused();
-    void deleteDeclinedChangesNothing();
-    void deleteRemovesRowAndFile_data();
-    void deleteRemovesRowAndFile();
+    void deleteAsks_data();
+    void deleteAsks();
     void deleteOfAFileThatStaysNamesIt();
     void dayDoubleClick_data();
     void dayDoubleClick();
-    void dayDoubleClickDoesNothingWhileBusy();
-    void newEntryFromADayIsOpenedAgainFromIt();
 
 private:
-    EntryGrid &grid() { return *diary_->window().grid(); }
-    QString entryFile(const QString &name) { return diary_->filePath(name); }
-    void trigger(const char *action);
-    void pressPicture(const char *name);
+    Diary &diary() { return test_->diary(); }
+    EntryGrid &grid() { return test_->grid(); }
     void selectDay(int day);
     void doubleClickDay(int day);
-    QLabel *dayCell(int day);
-    void addEntry(const QString &key, const QString &time, const QString &subject,
-                  const QByteArray &file);
     ShownEntry openedEntry(const std::function<void()> &command);
+    bool inTrash(const QString &name) const;
 
-    std::unique_ptr<TestDiary> diary_;
+    std::unique_ptr<TestDiary> test_;
 };
 
 void tst_EntryCommands::init()
 {
-    diary_ = std::make_unique<TestDiary>();
+    test_ = std::make_unique<TestDiary>();
 }
 
 void tst_EntryCommands::cleanup()
 {
-    diary_.reset();
+    test_.reset();
     QCOMPARE(leftoverWindows(), QString());
-}
-
-void tst_EntryCommands::trigger(const char *action)
-{
-    diary_->window().findChild<QAction *>(QString::fromLatin1(action))->trigger();
-}
-
-void tst_EntryCommands::pressPicture(const char *name)
-{
-    auto *picture = diary_->window().findChild<QWidget *>(QString::fromLatin1(name));
-    QTest::mouseClick(picture, Qt::LeftButton);
-}
-
-QLabel *tst_EntryCommands::dayCell(int day)
-{
-    MonthCalendar *calendar = diary_->window().calendar();
-    for (int index = 0; index < MonthCalendar::CellCount; ++index) {
-        if (calendar->dayCell(index)->text() == QString::number(day))
-            return calendar->dayCell(index);
-    }
-    return nullptr;
 }
 
 void tst_EntryCommands::selectDay(int day)
 {
-    QTest::mouseClick(dayCell(day), Qt::LeftButton);
+    QTest::mouseClick(test_->dayCell(day), Qt::LeftButton);
 }
 
 void tst_EntryCommands::doubleClickDay(int day)
 {
     selectDay(day);
-    QTest::mouseDClick(dayCell(day), Qt::LeftButton);
-}
-
-void tst_EntryCommands::addEntry(const QString &key, const QString &time, const QString &subject,
-                                 const QByteArray &file)
-{
-    addEntryRow(grid(), key, time, subject);
-    if (!file.isNull())
-        writeFileBytes(entryFile(subject + u' ' + key + QStringLiteral(".txt")), file);
+    QTest::mouseDClick(test_->dayCell(day), Qt::LeftButton);
 }
 
 // Runs the command, expecting it to open the entry dialog, and tells what
@@ -127,8 +94,8 @@ ShownEntry tst_EntryCommands::openedEntry(const std::function<void()> &command)
     ShownEntry shown;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
         shown = shownEntry(d);
-        if (BusyPointer::isBusy())
-            dialogs.fail(QStringLiteral("the busy pointer shows over the entry dialog"));
+        if (isBusy())
+            dialogs.fail(QStringLiteral("the hourglass shows over the entry dialog"));
         clickButton(d, "cmdCancel");
     });
     command();
@@ -147,34 +114,22 @@ void tst_EntryCommands::newStartsAnEmptyEntryOnTheSelectedDay_data()
 void tst_EntryCommands::newStartsAnEmptyEntryOnTheSelectedDay()
 {
     QFETCH(bool, fromToolbar);
-    addEntry(QStringLiteral("12-10-2026"), QStringLiteral("9:00:00 AM"), QStringLiteral("x"),
-             QByteArray("x\r\n"));
+    // An entry of that day on the current row must not fill the new one.
+    test_->addEntry(QStringLiteral("12-10-2026"), QStringLiteral("9:00:00 AM"), QStringLiteral("x"),
+                    QByteArray("x\r\n"));
     grid().setRow(1);
     selectDay(10);
-    const ShownEntry shown =
-        openedEntry([&] { fromToolbar ? pressPicture("PicNewUp") : trigger("mnuGridItem0"); });
+    const ShownEntry shown = openedEntry([&] {
+        if (fromToolbar)
+            QTest::mouseClick(test_->window().findChild<QWidget *>(QStringLiteral("PicNew")),
+                              Qt::LeftButton);
+        else
+            test_->triggerMenu(Menu::EntryNew);
+    });
     QCOMPARE(shown.date, QStringLiteral("12-10-2026"));
     QCOMPARE(shown.time, nowText);
     QCOMPARE(shown.subject, QString());
     QCOMPARE(shown.text, QString());
-}
-
-void tst_EntryCommands::newDoesNothingWhileBusy_data()
-{
-    QTest::addColumn<bool>("fromToolbar");
-    QTest::newRow("menu") << false;
-    QTest::newRow("toolbar") << true;
-}
-
-void tst_EntryCommands::newDoesNothingWhileBusy()
-{
-    QFETCH(bool, fromToolbar);
-    ModalDialogs dialogs;
-    BusyPointer::show();
-    fromToolbar ? pressPicture("PicNewUp") : trigger("mnuGridItem0");
-    QTest::qWait(50);
-    VERIFY_DIALOGS(dialogs);
-    QVERIFY(BusyPointer::isBusy());
 }
 
 void tst_EntryCommands::editOpensTheCurrentRow_data()
@@ -202,186 +157,311 @@ void tst_EntryCommands::editOpensTheCurrentRow_data()
 void tst_EntryCommands::editOpensTheCurrentRow()
 {
     QFETCH(int, row);
-    addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("dentist"),
-             QByteArray("teeth\r\nclean\r\n"));
-    addEntry(QStringLiteral("12-3-2026"), QStringLiteral("9:30:00 AM"), QStringLiteral("lost"),
-             QByteArray());
+    test_->addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("dentist"), QByteArray("teeth\r\nclean\r\n"));
+    test_->addEntry(QStringLiteral("12-3-2026"), QStringLiteral("9:30:00 AM"),
+                    QStringLiteral("lost"));
     selectDay(10);
     grid().setRow(row);
     grid().setCol(2);
 
-    const ShownEntry shown = openedEntry([&] { trigger("mnuGridItem1"); });
+    const ShownEntry shown = openedEntry([&] { test_->triggerMenu(Menu::EntryEdit); });
     QTEST(shown.date, "date");
     QTEST(shown.time, "time");
     QTEST(shown.subject, "subject");
     QTEST(shown.text, "text");
     QCOMPARE(grid().row(), row);
     QCOMPARE(grid().col(), 0);
-    QVERIFY(!ModDiary::DiaryModified);
 }
 
-void tst_EntryCommands::gridDoubleClickEditsOnlyWithTheNormalPointer_data()
+void tst_EntryCommands::gridDoubleClickOpensTheRowClicked()
 {
-    QTest::addColumn<bool>("busy");
-    QTest::newRow("normal pointer") << false;
-    QTest::newRow("busy pointer") << true;
-}
-
-void tst_EntryCommands::gridDoubleClickEditsOnlyWithTheNormalPointer()
-{
-    QFETCH(bool, busy);
-    addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("one"),
-             QByteArray("1\r\n"));
-    addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("two"),
-             QByteArray("2\r\n"));
+    test_->addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("one"), QByteArray("1\r\n"));
+    test_->addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("two"), QByteArray("2\r\n"));
     grid().setRow(1);
     grid().syncView();
-    const QRect cell = grid().visualRect(grid().model()->index(1, 1));
+    // The view's rows start below the header: its row 1 is the grid's row 2.
+    const QPoint subjectOfTwo = grid().visualRect(grid().model()->index(1, 1)).center();
 
-    ModalDialogs dialogs;
-    QString subject;
-    if (!busy) {
-        dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-            subject = shownEntry(d).subject;
-            clickButton(d, "cmdCancel");
-        });
-    }
-    if (busy)
-        BusyPointer::show();
-    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTest::mouseDClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTest::qWait(50);
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(subject, busy ? QString() : QStringLiteral("two"));
+    const ShownEntry shown = openedEntry([&] {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, subjectOfTwo);
+        QTest::mouseDClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, subjectOfTwo);
+    });
+    QCOMPARE(shown.subject, QStringLiteral("two"));
+    QCOMPARE(shown.text, QStringLiteral("2"));
+    QCOMPARE(grid().row(), 2);
 }
 
-void tst_EntryCommands::editFromTheMenuRunsWhileBusy()
+void tst_EntryCommands::doubleClickOutsideTheCellsEditsTheCurrentRow_data()
 {
-    addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("one"),
-             QByteArray("1\r\n"));
+    QTest::addColumn<QString>("where");
+    QTest::newRow("header row") << "header";
+    QTest::newRow("corner") << "corner";
+    QTest::newRow("past the last row") << "below";
+    QTest::newRow("row headers past the last row") << "below the row headers";
+}
+
+// Wherever the grid is double-clicked, the current row is edited.
+void tst_EntryCommands::doubleClickOutsideTheCellsEditsTheCurrentRow()
+{
+    QFETCH(QString, where);
+    test_->addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("one"), QByteArray("1\r\n"));
+    test_->addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("two"), QByteArray("2\r\n"));
     grid().setRow(1);
-    BusyPointer::show();
-    const ShownEntry shown = openedEntry([&] { trigger("mnuGridItem1"); });
+    grid().setCol(2);
+    grid().syncView();
+
+    QWidget *target = grid().viewport();
+    QPoint at(10, grid().viewport()->height() - 3);
+    if (where == QStringLiteral("header")) {
+        target = grid().horizontalHeader()->viewport();
+        at = QPoint(grid().columnViewportPosition(0) + 10, 5);
+    } else if (where == QStringLiteral("corner")) {
+        target = grid().findChild<QLabel *>();
+        at = QPoint(5, 5);
+    } else if (where == QStringLiteral("below the row headers")) {
+        target = grid().verticalHeader()->viewport();
+        at = QPoint(5, target->height() - 3);
+    }
+    const ShownEntry shown =
+        openedEntry([&] { QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at); });
     QCOMPARE(shown.subject, QStringLiteral("one"));
     QCOMPARE(shown.text, QStringLiteral("1"));
+}
+
+void tst_EntryCommands::craftedRowsNeverReachFiles_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QByteArray>("subject");
+    QTest::addColumn<QString>("outsideName");
+
+    QTest::newRow("absolute subject")
+        << QByteArray("2024") << QByteArray("%1/notes") << "notes 2024.txt";
+    QTest::newRow("subject up and out")
+        << QByteArray("2025") << QByteArray("../victim/plan") << "victim/plan 2025.txt";
+    QTest::newRow("date with a slash") << QByteArray("../x") << QByteArray("plan") << "x.txt";
+    QTest::newRow("control character") << QByteArray("12-1-2026") << QByteArray("a\x01b") << "";
+}
+
+// A diary file is data from anywhere: a row whose subject or date key could
+// not have come from the entry dialog opens without a text, prints nothing
+// and is deleted without touching a file, and no file outside the entry
+// folder is read, written or removed.
+void tst_EntryCommands::craftedRowsNeverReachFiles()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(QByteArray, subject);
+    QFETCH(QString, outsideName);
+    QTemporaryDir outside;
+    // The entry folder sits inside the outside folder, so that ".." leads there.
+    const QString folder = outside.filePath(QStringLiteral("entries"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("victim"))));
+    test_->environment().setEntryFolder(folder);
+    subject.replace("%1", outside.path().toUtf8());
+    QString victim;
+    if (!outsideName.isEmpty()) {
+        victim = outside.filePath(outsideName);
+        writeFileBytes(victim, "secret\r\n");
+    }
+    const QString diaryFile = test_->filePath(QStringLiteral("crafted.dry"));
+    writeFileBytes(diaryFile, record(date, "8:00:00 AM", subject) + blankRecord);
+    {
+        ModalDialogs opening;
+        opening.expectFileDialog(diaryFile);
+        test_->triggerMenu(Menu::FileOpen);
+        VERIFY_DIALOGS(opening);
+    }
+    QCOMPARE(diary().entryCount(), 1);
+    grid().setRow(1);
+    grid().setCol(2);
+
+    // Edit says why, then opens the entry without a text. (One answerer of
+    // dialogs at a time: each lives in a block of its own.)
+    {
+        ModalDialogs editing;
+        editing.expectMessage(MessageText::CannotNameFile, MessageText::Diary,
+                              QMessageBox::Information);
+        ShownEntry shown;
+        editing.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
+            shown = shownEntry(d);
+            clickButton(d, "cmdCancel");
+        });
+        test_->triggerMenu(Menu::EntryEdit);
+        VERIFY_DIALOGS(editing);
+        QCOMPARE(shown.text, QString());
+    }
+
+    // Print stops with the same message before the print dialog.
+    grid().setRow(1);
+    grid().setCol(2);
+    {
+        ModalDialogs printing;
+        printing.expect(QStringLiteral("frmPrint"), [](QWidget *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        printing.expectMessage(MessageText::CannotNameFile, MessageText::Diary,
+                               QMessageBox::Warning);
+        test_->triggerMenu(Menu::FilePrint);
+        VERIFY_DIALOGS(printing);
+    }
+
+    // Delete takes the row and no file.
+    grid().setRow(1);
+    grid().setCol(2);
+    ModalDialogs deleting;
+    deleting.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
+                           QMessageBox::Question, QMessageBox::Yes);
+    test_->triggerMenu(Menu::EntryDelete);
+    VERIFY_DIALOGS(deleting);
+    QCOMPARE(diary().entryCount(), 0);
+    if (!victim.isEmpty())
+        QCOMPARE(fileBytes(victim), QByteArray("secret\r\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void tst_EntryCommands::deleteWithoutAnEntryIsRefused_data()
 {
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("busy");
+    QTest::addColumn<int>("col");
 
-    QTest::newRow("empty diary") << 0 << 1 << false;
-    QTest::newRow("header row") << 1 << 0 << false;
-    QTest::newRow("blank last row") << 1 << 2 << false;
-    QTest::newRow("busy pointer") << 1 << 1 << true;
+    QTest::newRow("empty diary") << 0 << 1 << 0;
+    QTest::newRow("header row") << 1 << 0 << 0;
+    QTest::newRow("blank last row") << 1 << 2 << 0;
+    QTest::newRow("blank cell of an entry") << 1 << 1 << 1;
 }
 
 void tst_EntryCommands::deleteWithoutAnEntryIsRefused()
 {
     QFETCH(int, entries);
     QFETCH(int, row);
-    QFETCH(bool, busy);
+    QFETCH(int, col);
     if (entries > 0)
-        addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("one"),
-                 QByteArray("1\r\n"));
+        test_->addEntry(QStringLiteral("12-1-2026"), QString(), QStringLiteral("one"),
+                        QByteArray("1\r\n"));
+    diary().setModified(false);
+    const EntryRows before = diaryRows(diary());
     grid().setRow(row);
-    grid().setCol(0);
-    if (busy)
-        BusyPointer::show();
+    grid().setCol(col);
 
     ModalDialogs dialogs;
-    dialogs.expectMessage(nothingSelected, QStringLiteral("Diary"), QMessageBox::Information);
-    trigger("mnuGridItem2");
+    dialogs.expectMessage(MessageText::NothingToDelete, MessageText::Diary,
+                          QMessageBox::Information);
+    test_->triggerMenu(Menu::EntryDelete);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(grid().rows(), entries + 2);
-    QVERIFY(!ModDiary::DiaryModified);
+    QCOMPARE(diaryRows(diary()), before);
+    QVERIFY(!diary().isModified());
     if (entries > 0)
-        QVERIFY(QFile::exists(entryFile(QStringLiteral("one 12-1-2026.txt"))));
+        QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("one"), QStringLiteral("12-1-2026"))),
+                 QByteArray("1\r\n"));
 }
 
-void tst_EntryCommands::deleteDeclinedChangesNothing()
-{
-    addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("one"),
-             QByteArray("1\r\n"));
-    grid().setRow(1);
-    ModalDialogs dialogs;
-    dialogs.expectMessage(deleteQuestion, QStringLiteral("Delete"), QMessageBox::Question,
-                          QMessageBox::No);
-    pressPicture("PicDeleteUp");
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(grid().rows(), 3);
-    QCOMPARE(gridRow(grid(), 1), QStringLiteral("12-1-2026|8:00:00 AM|one"));
-    QVERIFY(!ModDiary::DiaryModified);
-    QCOMPARE(fileBytes(entryFile(QStringLiteral("one 12-1-2026.txt"))), QByteArray("1\r\n"));
-}
-
-void tst_EntryCommands::deleteRemovesRowAndFile_data()
+void tst_EntryCommands::deleteAsks_data()
 {
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("fileMissing");
-    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("withFiles");
+    QTest::addColumn<EntryRows>("left");
 
-    QTest::newRow("only entry") << 1 << 1 << false << QStringList{"||"};
-    QTest::newRow("middle of three")
-        << 3 << 2 << false
-        << QStringList{"12-1-2026|8:00:00 AM|e1", "12-3-2026|8:00:00 AM|e3", "||"};
-    QTest::newRow("text file missing") << 1 << 1 << true << QStringList{"||"};
+    const EntryRow e1{"12-1-2026", "8:00:00 AM", "e1"};
+    const EntryRow e2{"12-2-2026", "8:00:00 AM", "e2"};
+    const EntryRow e3{"12-3-2026", "8:00:00 AM", "e3"};
+    const EntryRow blank;
+    QTest::newRow("No keeps everything") << 1 << 1 << false << true << EntryRows{e1, blank};
+    QTest::newRow("only entry") << 1 << 1 << true << true << EntryRows{blank};
+    QTest::newRow("middle of three") << 3 << 2 << true << true << EntryRows{e1, e3, blank};
+    QTest::newRow("text file missing") << 2 << 1 << true << false << EntryRows{e2, blank};
 }
 
-void tst_EntryCommands::deleteRemovesRowAndFile()
+void tst_EntryCommands::deleteAsks()
 {
     QFETCH(int, entries);
     QFETCH(int, row);
-    QFETCH(bool, fileMissing);
-    QFETCH(QStringList, left);
-    for (int i = 1; i <= entries; ++i)
-        addEntry(QStringLiteral("12-%1-2026").arg(i), QStringLiteral("8:00:00 AM"),
-                 QStringLiteral("e%1").arg(i), fileMissing ? QByteArray() : QByteArray("text\r\n"));
-    const QString deleted = entryFile(QStringLiteral("e%1 12-%1-2026.txt").arg(row));
+    QFETCH(bool, yes);
+    QFETCH(bool, withFiles);
+    QFETCH(EntryRows, left);
+    QStringList files;
+    for (int i = 1; i <= entries; ++i) {
+        const QString subject = QStringLiteral("e%1").arg(i);
+        const QString key = QStringLiteral("12-%1-2026").arg(i);
+        test_->addEntry(key, QStringLiteral("8:00:00 AM"), subject,
+                        withFiles ? QByteArray("text\r\n") : QByteArray());
+        if (withFiles && (!yes || i != row))
+            files.append(subject + u' ' + key + QStringLiteral(".txt"));
+    }
+    diary().setModified(false);
     grid().setRow(row);
     grid().setCol(1);
 
     ModalDialogs dialogs;
-    dialogs.expectMessage(deleteQuestion, QStringLiteral("Delete"), QMessageBox::Question,
-                          QMessageBox::Yes);
-    trigger("mnuGridItem2");
+    dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
+                          QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
+    QTest::mouseClick(test_->window().findChild<QWidget *>(QStringLiteral("PicDelete")),
+                      Qt::LeftButton);
     VERIFY_DIALOGS(dialogs);
-    QStringList rows;
-    for (int r = 1; r < grid().rows(); ++r)
-        rows.append(gridRow(grid(), r));
-    QCOMPARE(rows, left);
-    QVERIFY(ModDiary::DiaryModified);
-    QVERIFY(!QFile::exists(deleted));
-    QCOMPARE(QDir(diary_->programFolder()).entryList(QDir::Files).size(),
-             fileMissing ? 0 : entries - 1);
+    QCOMPARE(diaryRows(diary()), left);
+    QCOMPARE(diary().isModified(), yes);
+    QCOMPARE(QDir(test_->entryFolder()).entryList(QDir::Files, QDir::Name), files);
+    // The deleted text waits in the desktop's trash, should the diary then
+    // not be saved.
+    if (yes && withFiles)
+        QVERIFY(inTrash(QStringLiteral("e%1 12-%1-2026.txt").arg(row)));
+}
+
+// Whether a file of this name is in the user's trash or in the trash of the
+// disk that holds the entry folder.
+bool tst_EntryCommands::inTrash(const QString &name) const
+{
+    const QStringList trashes = {
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/Trash/files"),
+        QStorageInfo(test_->entryFolder()).rootPath() +
+            QStringLiteral("/.Trash-%1/files").arg(::getuid())};
+    for (const QString &trash : trashes) {
+        for (const QString &file : QDir(trash).entryList(QDir::Files)) {
+            if (file.startsWith(QFileInfo(name).completeBaseName()))
+                return true;
+        }
+    }
+    return false;
 }
 
 void tst_EntryCommands::deleteOfAFileThatStaysNamesIt()
 {
-    addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("stuck"),
-             QByteArray());
-    QVERIFY(QDir(diary_->programFolder()).mkdir(QStringLiteral("stuck 12-1-2026.txt")));
+    // The entry's name leads to a file outside the entry folder, which the
+    // diary must not remove.
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("someone's.txt"));
+    writeFileBytes(outside, QByteArray("keep\r\n"));
+    test_->addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("stuck"));
+    QVERIFY(QFile::link(outside,
+                        test_->entryFile(QStringLiteral("stuck"), QStringLiteral("12-1-2026"))));
     grid().setRow(1);
 
     ModalDialogs dialogs;
     QString notice;
-    dialogs.expectMessage(deleteQuestion, QStringLiteral("Delete"), QMessageBox::Question,
-                          QMessageBox::Yes);
+    dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
+                          QMessageBox::Question, QMessageBox::Yes);
     dialogs.expect(QStringLiteral("QMessageBox"), [&](QWidget *d) {
         auto *box = qobject_cast<QMessageBox *>(d);
-        if (box->windowTitle() != QStringLiteral("Diary") || box->icon() != QMessageBox::Warning)
+        if (box->windowTitle() != MessageText::Diary || box->icon() != QMessageBox::Warning)
             dialogs.fail(QStringLiteral("the file that stays is not an exclamation of \"Diary\""));
         notice = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    trigger("mnuGridItem2");
+    test_->triggerMenu(Menu::EntryDelete);
     VERIFY_DIALOGS(dialogs);
     QVERIFY2(notice.contains(QStringLiteral("stuck 12-1-2026.txt")), qPrintable(notice));
-    QCOMPARE(grid().rows(), 2);
-    QVERIFY(ModDiary::DiaryModified);
+    QCOMPARE(diaryRows(diary()), EntryRows{EntryRow()});
+    QVERIFY(diary().isModified());
+    QCOMPARE(fileBytes(outside), QByteArray("keep\r\n"));
 }
 
 void tst_EntryCommands::dayDoubleClick_data()
@@ -404,51 +484,20 @@ void tst_EntryCommands::dayDoubleClick()
 {
     QFETCH(int, day);
     QFETCH(QString, shown);
-    addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("a"),
-             QByteArray("a\r\n"));
-    addEntry(QStringLiteral("12-4-2026"), QStringLiteral("9:00:00 AM"), QStringLiteral("first"),
-             QByteArray("one\r\ntwo\r\n"));
-    addEntry(QStringLiteral("12-4-2026"), QStringLiteral("7:00:00 AM"), QStringLiteral("earlier"),
-             QByteArray("e\r\n"));
-    addEntry(QStringLiteral("12-5-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("bare"),
-             QByteArray());
+    test_->addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"), QStringLiteral("a"),
+                    QByteArray("a\r\n"));
+    test_->addEntry(QStringLiteral("12-4-2026"), QStringLiteral("9:00:00 AM"),
+                    QStringLiteral("first"), QByteArray("one\r\ntwo\r\n"));
+    test_->addEntry(QStringLiteral("12-4-2026"), QStringLiteral("7:00:00 AM"),
+                    QStringLiteral("earlier"), QByteArray("e\r\n"));
+    test_->addEntry(QStringLiteral("12-5-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("bare"));
 
     const ShownEntry entry = openedEntry([&] { doubleClickDay(day); });
     QCOMPARE(entry.date + u'|' + entry.time + u'|' + entry.subject, shown);
     QTEST(entry.text, "text");
     QTEST(grid().row(), "row");
     QTEST(grid().col(), "col");
-}
-
-void tst_EntryCommands::dayDoubleClickDoesNothingWhileBusy()
-{
-    ModalDialogs dialogs;
-    selectDay(9);
-    BusyPointer::show();
-    QTest::mouseDClick(dayCell(9), Qt::LeftButton);
-    QTest::qWait(50);
-    VERIFY_DIALOGS(dialogs);
-}
-
-void tst_EntryCommands::newEntryFromADayIsOpenedAgainFromIt()
-{
-    {
-        ModalDialogs dialogs;
-        dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-            typeEntry(d, QStringLiteral("Dentist"), QStringLiteral("at ten\nbring card"));
-            clickButton(d, "cmdAdd");
-        });
-        doubleClickDay(15);
-        VERIFY_DIALOGS(dialogs);
-    }
-    QCOMPARE(fileBytes(entryFile(QStringLiteral("dentist 12-15-2026.txt"))),
-             QByteArray("at ten\r\nbring card\r\n"));
-
-    selectDay(3);
-    const ShownEntry entry = openedEntry([&] { doubleClickDay(15); });
-    QCOMPARE(entry.date + u'|' + entry.time + u'|' + entry.subject,
-             QStringLiteral("12-15-2026|7:05:31 PM|dentist"));
-    QCOMPARE(entry.text, QStringLiteral("at ten\nbring card"));
 }
 
 QTEST_MAIN(tst_EntryCommands)

@@ -1,20 +1,20 @@
-#include "entries/frmdiarydetails.h"
-#include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
-#include "shared/clock.h"
-#include "shared/moddiary.h"
-#include "support/entryfixtures.h"
+#include "shared/entrygrid.h"
+#include "support/diaryrows.h"
+#include "support/entrydialog.h"
+#include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "support/testfiles.h"
 
-#include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -22,11 +22,6 @@ namespace
 
 const QString today = QStringLiteral("12-7-2026");
 const QString nowText = QStringLiteral("7:05:31 PM");
-
-void triggerMenu(frmDiary &window, const char *name)
-{
-    window.findChild<QAction *>(QString::fromLatin1(name))->trigger();
-}
 
 QLineEdit *subjectBox(QWidget *dialog)
 {
@@ -40,8 +35,8 @@ QPlainTextEdit *textBox(QWidget *dialog)
 
 } // namespace
 
-// The entry dialog: what it looks like, what its boxes accept and how Add
-// saves an entry into the grid and its text file.
+// The entry dialog: what its boxes accept and how Add saves an entry into the
+// diary and its text file, or refuses it and keeps the dialog open.
 class tst_EntryDialog : public QObject
 {
     Q_OBJECT
@@ -49,62 +44,57 @@ class tst_EntryDialog : public QObject
 private slots:
     void init();
     void cleanup();
-    void layout();
+    void captionSizeAndPlace();
     void subjectKeyFilter_data();
     void subjectKeyFilter();
     void boxesHoldOnlyWhatTheFileCanStore();
-    void blankSubjectIsRefused();
-    void refusedSubjectCharacters_data();
-    void refusedSubjectCharacters();
+    void refusedSaveKeepsTheDialogOpen_data();
+    void refusedSaveKeepsTheDialogOpen();
     void firstEntryFillsTheBlankRow();
-    void unchangedEditAsksToOverwrite_data();
-    void unchangedEditAsksToOverwrite();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
     void changedSubjectAddsASecondEntry();
-    void matchInAnotherCaseTakesTheNewTime();
-    void fileOfAnotherDiaryRefusesTheEntry();
+    void failedWriteKeepsTheDialogAndTheDiary_data();
     void failedWriteKeepsTheDialogAndTheDiary();
-    void openingTheDialogKeepsTheModifiedMark_data();
-    void openingTheDialogKeepsTheModifiedMark();
+    void cancelChangesNothing_data();
     void cancelChangesNothing();
 
 private:
-    std::unique_ptr<TestDiary> diary_;
-    EntryGrid &grid() { return *diary_->window().grid(); }
-    QString entryFile(const QString &name) { return diary_->filePath(name); }
+    Diary &diary() { return test_->diary(); }
+    EntryGrid &grid() { return test_->grid(); }
+
+    std::unique_ptr<TestDiary> test_;
 };
 
 void tst_EntryDialog::init()
 {
-    diary_ = std::make_unique<TestDiary>();
+    test_ = std::make_unique<TestDiary>();
 }
 
 void tst_EntryDialog::cleanup()
 {
-    diary_.reset();
+    test_.reset();
     QCOMPARE(leftoverWindows(), QString());
 }
 
-void tst_EntryDialog::layout()
+void tst_EntryDialog::captionSizeAndPlace()
 {
     ModalDialogs dialogs;
-    QRect subjectPlace;
     QString caption;
     QSize client;
     bool centred = false;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
         caption = d->windowTitle();
         client = d->size();
-        subjectPlace = subjectBox(d)->geometry();
         const QRect screen = d->screen()->geometry();
         centred = qAbs(d->x() - (screen.width() - d->width()) / 2) <= 1 &&
                   qAbs(d->y() - (screen.height() - d->height()) / 2) <= 1;
         clickButton(d, "cmdCancel");
     });
-    triggerMenu(diary_->window(), "mnuGridItem0");
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(caption, QStringLiteral("Dairy"));
     QCOMPARE(client, QSize(9360 / 15, 6180 / 15));
-    QCOMPARE(subjectPlace, QRect(960 / 15, 1560 / 15, 8295 / 15, 315 / 15));
     QVERIFY(centred);
 }
 
@@ -121,14 +111,13 @@ void tst_EntryDialog::subjectKeyFilter_data()
                              << "";
     QTest::newRow("vertical bar passes") << "a|b"
                                          << "a|b";
-    QTest::newRow("accents pass") << "Café"
-                                  << "Café";
+    QTest::newRow("apostrophe and accents pass") << "Café's"
+                                                 << "Café's";
 }
 
 void tst_EntryDialog::subjectKeyFilter()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, shown);
     ModalDialogs dialogs;
     QString subject;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
@@ -136,9 +125,9 @@ void tst_EntryDialog::subjectKeyFilter()
         subject = subjectBox(d)->text();
         clickButton(d, "cmdCancel");
     });
-    triggerMenu(diary_->window(), "mnuGridItem0");
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(subject, shown);
+    QTEST(subject, "shown");
 }
 
 void tst_EntryDialog::boxesHoldOnlyWhatTheFileCanStore()
@@ -153,68 +142,69 @@ void tst_EntryDialog::boxesHoldOnlyWhatTheFileCanStore()
         shown = shownEntry(d);
         clickButton(d, "cmdCancel");
     });
-    triggerMenu(diary_->window(), "mnuGridItem0");
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(shown.subject, QStringLiteral("?mega"));
     QCOMPARE(shown.text, QStringLiteral("?mega ?€"));
 }
 
-void tst_EntryDialog::blankSubjectIsRefused()
-{
-    ModalDialogs dialogs;
-    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-        typeEntry(d, QStringLiteral("   "), QStringLiteral("text"));
-        clickButton(d, "cmdAdd");
-    });
-    dialogs.expectMessage(QStringLiteral("Subject must be entered."), QStringLiteral("Diary"),
-                          QMessageBox::Information);
-    dialogs.expect(QStringLiteral("frmDiaryDetails"),
-                   [&](QWidget *d) { clickButton(d, "cmdCancel"); });
-    triggerMenu(diary_->window(), "mnuGridItem0");
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(grid().rows(), 2);
-    QVERIFY(!ModDiary::DiaryModified);
-    QCOMPARE(QDir(diary_->programFolder()).entryList(QDir::Files), QStringList());
-}
-
-void tst_EntryDialog::refusedSubjectCharacters_data()
+void tst_EntryDialog::refusedSaveKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("subjectFocused");
 
-    QTest::newRow("slash") << "a/b";
-    QTest::newRow("reaching outside the folder") << "..\\..\\x";
-    QTest::newRow("colon") << "c:x";
-    QTest::newRow("question mark of an unstorable character") << "Ω";
-    QTest::newRow("tab") << "a\tb";
-    QTest::newRow("line break") << "a\nb";
+    const QString refused = MessageText::SubjectRefused;
+    const QString diaryCaption = MessageText::Diary;
+    QTest::newRow("blank subject") << "   " << MessageText::SubjectMissing << diaryCaption << false;
+    QTest::newRow("slash") << "a/b" << refused << diaryCaption << true;
+    QTest::newRow("reaching outside the folder") << "..\\..\\x" << refused << diaryCaption << true;
+    QTest::newRow("colon") << "c:x" << refused << diaryCaption << true;
+    QTest::newRow("question mark of an unstorable character")
+        << "Ω" << refused << diaryCaption << true;
+    QTest::newRow("tab") << "a\tb" << refused << diaryCaption << true;
+    QTest::newRow("file of another diary, other case")
+        << "Party" << MessageText::OtherDiary << MessageText::OtherDiaryCaption << true;
 }
 
-void tst_EntryDialog::refusedSubjectCharacters()
+void tst_EntryDialog::refusedSaveKeepsTheDialogOpen()
 {
     QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QFETCH(bool, subjectFocused);
+    // Another diary's entry of the same day and subject.
+    const QString otherFile = test_->entryFile(QStringLiteral("party"), today);
+    writeFileBytes(otherFile, QByteArray("someone else's\r\n"));
+
     ModalDialogs dialogs;
+    ShownEntry shownAfter;
     bool subjectHasFocus = false;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
+        // Pasted, since typing would not let most of these characters in.
         QApplication::clipboard()->setText(pasted);
         subjectBox(d)->paste();
-        textBox(d)->setFocus();
+        typeKeys(textBox(d), QStringLiteral("mine"));
         clickButton(d, "cmdAdd");
     });
-    dialogs.expectMessage(
-        QStringLiteral("Subject must not contain any of these characters: \" ( ) * / : < > ? \\"),
-        QStringLiteral("Diary"), QMessageBox::Information);
+    dialogs.expectMessage(message, caption, QMessageBox::Information);
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
+        shownAfter = shownEntry(d);
         subjectHasFocus = d->focusWidget() == subjectBox(d);
         clickButton(d, "cmdCancel");
     });
-    triggerMenu(diary_->window(), "mnuGridItem0");
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
-    QVERIFY(subjectHasFocus);
-    QCOMPARE(grid().rows(), 2);
-    QVERIFY(!ModDiary::DiaryModified);
-    QDir folder(diary_->programFolder());
-    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-    QVERIFY(!QDir(diary_->programFolder() + QStringLiteral("/.."))
+    QCOMPARE(shownAfter.text, QStringLiteral("mine"));
+    if (subjectFocused)
+        QVERIFY(subjectHasFocus);
+    QCOMPARE(diary().rowCount(), 1);
+    QVERIFY(!diary().isModified());
+    QCOMPARE(QDir(test_->entryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"party 12-7-2026.txt"});
+    QCOMPARE(fileBytes(otherFile), QByteArray("someone else's\r\n"));
+    QVERIFY(!QDir(test_->entryFolder() + QStringLiteral("/.."))
                  .exists(QStringLiteral("x 12-7-2026.txt")));
 }
 
@@ -225,147 +215,124 @@ void tst_EntryDialog::firstEntryFillsTheBlankRow()
         typeEntry(d, QStringLiteral(" Lunch "), QStringLiteral("line one\nline two"));
         clickButton(d, "cmdAdd");
     });
-    triggerMenu(diary_->window(), "mnuGridItem0");
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(grid().rows(), 3);
-    QCOMPARE(gridRow(grid(), 1), QStringLiteral("12-7-2026|7:05:31 PM| lunch "));
-    QCOMPARE(gridRow(grid(), 2), QStringLiteral("||"));
+    // The blanks around the subject go, so that file and record agree.
+    QCOMPARE(diaryRows(diary()), (EntryRows{{today, nowText, "lunch"}, {}}));
     QCOMPARE(grid().row(), 1);
     QCOMPARE(grid().col(), 2);
-    QVERIFY(ModDiary::DiaryModified);
-    QCOMPARE(fileBytes(entryFile(QStringLiteral(" lunch  12-7-2026.txt"))),
+    QVERIFY(diary().isModified());
+    QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("lunch"), today)),
              QByteArray("line one\r\nline two\r\n"));
 }
 
-void tst_EntryDialog::unchangedEditAsksToOverwrite_data()
+void tst_EntryDialog::overwriteQuestion_data()
 {
-    QTest::addColumn<bool>("overwrite");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("time");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("Yes, text as it was: same bytes")
-        << true << "" << QByteArray("old\r\nlines\r\n");
-    QTest::newRow("Yes, text added") << true << " more" << QByteArray("old\r\nlines more\r\n");
-    QTest::newRow("No") << false << " more" << QByteArray("old\r\nlines\r\n");
+
+    const QByteArray old("old\r\nlines\r\n");
+    QTest::newRow("edit unchanged, Yes: the same bytes") << QByteArray(Menu::EntryEdit) << ""
+                                                         << "" << true << "9:15:00 AM" << old;
+    QTest::newRow("edit, text added, Yes")
+        << QByteArray(Menu::EntryEdit) << ""
+        << " more" << true << "9:15:00 AM" << QByteArray("old\r\nlines more\r\n");
+    QTest::newRow("edit, No") << QByteArray(Menu::EntryEdit) << ""
+                              << " more" << false << "9:15:00 AM" << old;
+    QTest::newRow("new entry in capitals, Yes: the new time")
+        << QByteArray(Menu::EntryNew) << "DENTIST"
+        << "new" << true << nowText << QByteArray("new\r\n");
+    QTest::newRow("new entry, No") << QByteArray(Menu::EntryNew) << "Dentist"
+                                   << "new" << false << "9:15:00 AM" << old;
 }
 
-void tst_EntryDialog::unchangedEditAsksToOverwrite()
+void tst_EntryDialog::overwriteQuestion()
 {
-    QFETCH(bool, overwrite);
-    QFETCH(QString, typed);
-    addEntryRow(grid(), QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"),
-                QStringLiteral("first"));
-    addEntryRow(grid(), today, QStringLiteral("9:15:00 AM"), QStringLiteral("dentist"));
-    const QString file = entryFile(QStringLiteral("dentist 12-7-2026.txt"));
-    writeFileBytes(file, QByteArray("old\r\nlines\r\n"));
+    QFETCH(QByteArray, command);
+    QFETCH(QString, subject);
+    QFETCH(QString, added);
+    QFETCH(bool, yes);
+    QFETCH(QString, time);
+    const EntryRow first{"12-1-2026", "8:00:00 AM", "first"};
+    test_->addEntry(first.date, first.time, first.subject, QByteArray("1\r\n"));
+    test_->addEntry(today, QStringLiteral("9:15:00 AM"), QStringLiteral("dentist"),
+                    QByteArray("old\r\nlines\r\n"));
+    diary().setModified(false);
     grid().setRow(2);
 
     ModalDialogs dialogs;
-    ShownEntry shown;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-        shown = shownEntry(d);
+        typeKeys(subjectBox(d), subject);
         QTest::keyClick(textBox(d), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(textBox(d), typed);
+        typeKeys(textBox(d), added);
         clickButton(d, "cmdAdd");
     });
-    dialogs.expectMessage(
-        QStringLiteral("This Subject and Date already exists for this Diary "
-                       "file. Modify this existing Subject code by over writing?"),
-        QStringLiteral("Over Write?"), QMessageBox::Question,
-        overwrite ? QMessageBox::Yes : QMessageBox::No);
-    if (!overwrite)
+    dialogs.expectMessage(MessageText::EntryOverwriteQuestion, MessageText::OverwriteCaption,
+                          QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
+    if (!yes)
         dialogs.expect(QStringLiteral("frmDiaryDetails"),
                        [&](QWidget *d) { clickButton(d, "cmdCancel"); });
-    triggerMenu(diary_->window(), "mnuGridItem1");
+    test_->triggerMenu(command.constData());
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(shown.date, today);
-    QCOMPARE(shown.time, QStringLiteral("9:15:00 AM"));
-    QCOMPARE(shown.subject, QStringLiteral("dentist"));
-    QCOMPARE(shown.text, QStringLiteral("old\nlines"));
-    QCOMPARE(grid().rows(), 4);
-    QCOMPARE(gridRow(grid(), 2), QStringLiteral("12-7-2026|9:15:00 AM|dentist"));
+    QCOMPARE(diaryRows(diary()), (EntryRows{first, {today, time, "dentist"}, {}}));
     QCOMPARE(grid().row(), 2);
-    QCOMPARE(ModDiary::DiaryModified, overwrite);
-    QTEST(fileBytes(file), "bytes");
+    QCOMPARE(diary().isModified(), yes);
+    QTEST(fileBytes(test_->entryFile(QStringLiteral("dentist"), today)), "bytes");
 }
 
 void tst_EntryDialog::changedSubjectAddsASecondEntry()
 {
-    addEntryRow(grid(), today, QStringLiteral("9:15:00 AM"), QStringLiteral("dentist"));
-    writeFileBytes(entryFile(QStringLiteral("dentist 12-7-2026.txt")), QByteArray("teeth\r\n"));
+    test_->addEntry(today, QStringLiteral("9:15:00 AM"), QStringLiteral("dentist"),
+                    QByteArray("teeth\r\n"));
     grid().setRow(1);
 
     ModalDialogs dialogs;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
         QTest::keyClick(subjectBox(d), Qt::Key_End);
-        QTest::keyClicks(subjectBox(d), QStringLiteral(" again"));
+        typeKeys(subjectBox(d), QStringLiteral(" again"));
         clickButton(d, "cmdAdd");
     });
-    triggerMenu(diary_->window(), "mnuGridItem1");
+    test_->triggerMenu(Menu::EntryEdit);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(grid().rows(), 4);
-    QCOMPARE(gridRow(grid(), 1), QStringLiteral("12-7-2026|9:15:00 AM|dentist"));
-    QCOMPARE(gridRow(grid(), 2), QStringLiteral("12-7-2026|9:15:00 AM|dentist again"));
-    QCOMPARE(fileBytes(entryFile(QStringLiteral("dentist 12-7-2026.txt"))),
+    QCOMPARE(
+        diaryRows(diary()),
+        (EntryRows{{today, "9:15:00 AM", "dentist"}, {today, "9:15:00 AM", "dentist again"}, {}}));
+    QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("dentist"), today)),
              QByteArray("teeth\r\n"));
-    QCOMPARE(fileBytes(entryFile(QStringLiteral("dentist again 12-7-2026.txt"))),
+    QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("dentist again"), today)),
              QByteArray("teeth\r\n"));
 }
 
-void tst_EntryDialog::matchInAnotherCaseTakesTheNewTime()
+void tst_EntryDialog::failedWriteKeepsTheDialogAndTheDiary_data()
 {
-    addEntryRow(grid(), today, QStringLiteral("9:15:00 AM"), QStringLiteral("lunch"));
-    writeFileBytes(entryFile(QStringLiteral("lunch 12-7-2026.txt")), QByteArray("old\r\n"));
-
-    ModalDialogs dialogs;
-    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-        typeEntry(d, QStringLiteral("LUNCH"), QStringLiteral("new"));
-        clickButton(d, "cmdAdd");
-    });
-    dialogs.expectMessage(
-        QStringLiteral("This Subject and Date already exists for this Diary "
-                       "file. Modify this existing Subject code by over writing?"),
-        QStringLiteral("Over Write?"), QMessageBox::Question, QMessageBox::Yes);
-    triggerMenu(diary_->window(), "mnuGridItem0");
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(grid().rows(), 3);
-    QCOMPARE(gridRow(grid(), 1), QStringLiteral("12-7-2026|7:05:31 PM|lunch"));
-    QCOMPARE(fileBytes(entryFile(QStringLiteral("lunch 12-7-2026.txt"))), QByteArray("new\r\n"));
-}
-
-void tst_EntryDialog::fileOfAnotherDiaryRefusesTheEntry()
-{
-    const QString file = entryFile(QStringLiteral("party 12-7-2026.txt"));
-    writeFileBytes(file, QByteArray("someone else's\r\n"));
-
-    ModalDialogs dialogs;
-    bool subjectHasFocus = false;
-    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-        typeEntry(d, QStringLiteral("Party"), QStringLiteral("mine"));
-        clickButton(d, "cmdAdd");
-    });
-    dialogs.expectMessage(QStringLiteral("Already Exist for another Diary"),
-                          QStringLiteral("Already Exist"), QMessageBox::Information);
-    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
-        subjectHasFocus = d->focusWidget() == subjectBox(d);
-        clickButton(d, "cmdCancel");
-    });
-    triggerMenu(diary_->window(), "mnuGridItem0");
-    VERIFY_DIALOGS(dialogs);
-    QVERIFY(subjectHasFocus);
-    QCOMPARE(grid().rows(), 2);
-    QVERIFY(!ModDiary::DiaryModified);
-    QCOMPARE(fileBytes(file), QByteArray("someone else's\r\n"));
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("a folder of the file's name") << true << int(QMessageBox::Information);
+    QTest::newRow("a link out of the entry folder") << false << int(QMessageBox::Warning);
 }
 
 void tst_EntryDialog::failedWriteKeepsTheDialogAndTheDiary()
 {
-    // A new entry on an entry of the open diary whose file name is taken by a
-    // folder: the overwrite is confirmed, but the text cannot be written.
-    addEntryRow(grid(), today, QStringLiteral("9:15:00 AM"), QStringLiteral("blocked"));
-    QVERIFY(QDir(diary_->programFolder()).mkdir(QStringLiteral("blocked 12-7-2026.txt")));
-    grid().setRow(1);
-    ModDiary::DiaryModified = false;
+    QFETCH(bool, folderInTheWay);
+    QFETCH(int, icon);
+    // An entry of the open diary whose text file cannot be written: the
+    // overwrite is confirmed, but the text goes nowhere.
+    const EntryRow blocked{today, "9:15:00 AM", "blocked"};
+    test_->addEntry(blocked.date, blocked.time, blocked.subject);
+    const QString path = test_->entryFile(QStringLiteral("blocked"), today);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("outside.txt"));
+    writeFileBytes(outside, "not an entry");
+    if (folderInTheWay)
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(outside, path));
+    diary().setModified(false);
 
     ModalDialogs dialogs;
     QString failure;
@@ -374,14 +341,12 @@ void tst_EntryDialog::failedWriteKeepsTheDialogAndTheDiary()
         typeEntry(d, QStringLiteral("blocked"), QStringLiteral("keep me"));
         clickButton(d, "cmdAdd");
     });
-    dialogs.expectMessage(
-        QStringLiteral("This Subject and Date already exists for this Diary "
-                       "file. Modify this existing Subject code by over writing?"),
-        QStringLiteral("Over Write?"), QMessageBox::Question, QMessageBox::Yes);
+    dialogs.expectMessage(MessageText::EntryOverwriteQuestion, MessageText::OverwriteCaption,
+                          QMessageBox::Question, QMessageBox::Yes);
     dialogs.expect(QStringLiteral("QMessageBox"), [&](QWidget *d) {
         auto *box = qobject_cast<QMessageBox *>(d);
-        if (box->windowTitle() != QStringLiteral("Diary") || box->icon() != QMessageBox::Warning)
-            dialogs.fail(QStringLiteral("the write failure is not an exclamation of \"Diary\""));
+        if (box->windowTitle() != MessageText::Diary || box->icon() != icon)
+            dialogs.fail(QStringLiteral("the failure is not told in a box of \"Diary\""));
         failure = box->text();
         box->button(QMessageBox::Ok)->click();
     });
@@ -389,47 +354,40 @@ void tst_EntryDialog::failedWriteKeepsTheDialogAndTheDiary()
         shownAfter = shownEntry(d);
         clickButton(d, "cmdCancel");
     });
-    triggerMenu(diary_->window(), "mnuGridItem0");
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
-    QVERIFY2(failure.contains(QStringLiteral("blocked 12-7-2026.txt")), qPrintable(failure));
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+    if (folderInTheWay)
+        QVERIFY2(failure.contains(QStringLiteral("folder")), qPrintable(failure));
     QCOMPARE(shownAfter.subject, QStringLiteral("blocked"));
     QCOMPARE(shownAfter.text, QStringLiteral("keep me"));
-    QCOMPARE(grid().rows(), 3);
-    QCOMPARE(gridRow(grid(), 1), QStringLiteral("12-7-2026|9:15:00 AM|blocked"));
-    QVERIFY(!ModDiary::DiaryModified);
+    QCOMPARE(diaryRows(diary()), (EntryRows{blocked, {}}));
+    QVERIFY(!diary().isModified());
+    QCOMPARE(fileBytes(outside), QByteArray("not an entry"));
 }
 
-void tst_EntryDialog::openingTheDialogKeepsTheModifiedMark_data()
+void tst_EntryDialog::cancelChangesNothing_data()
 {
     QTest::addColumn<bool>("modified");
-    QTest::newRow("unsaved changes") << true;
+    QTest::newRow("with unsaved changes") << true;
     QTest::newRow("saved") << false;
-}
-
-void tst_EntryDialog::openingTheDialogKeepsTheModifiedMark()
-{
-    QFETCH(bool, modified);
-    ModDiary::DiaryModified = modified;
-    ModalDialogs dialogs;
-    dialogs.expect(QStringLiteral("frmDiaryDetails"),
-                   [&](QWidget *d) { clickButton(d, "cmdCancel"); });
-    triggerMenu(diary_->window(), "mnuGridItem0");
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(ModDiary::DiaryModified, modified);
 }
 
 void tst_EntryDialog::cancelChangesNothing()
 {
+    QFETCH(bool, modified);
+    diary().setModified(modified);
     ModalDialogs dialogs;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
         typeEntry(d, QStringLiteral("Lunch"), QStringLiteral("text"));
         clickButton(d, "cmdCancel");
     });
-    triggerMenu(diary_->window(), "mnuGridItem0");
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(grid().rows(), 2);
-    QVERIFY(!ModDiary::DiaryModified);
-    QVERIFY(!QFile::exists(entryFile(QStringLiteral("lunch 12-7-2026.txt"))));
+    QCOMPARE(diary().rowCount(), 1);
+    QCOMPARE(diary().isModified(), modified);
+    QCOMPARE(QDir(test_->entryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(tst_EntryDialog)

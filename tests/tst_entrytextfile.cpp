@@ -1,10 +1,22 @@
-#include "entries/entrytextfile.h"
-#include "support/entryfixtures.h"
+#include "core/entrytextfile.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace
+{
+
+enum class Existing { Nothing, File, Folder };
+enum class Operation { ReadText, Write, Remove };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Existing)
+Q_DECLARE_METATYPE(Operation)
 
 // The entry text file on disk: Windows-1252, CR LF line ends and one CR LF
 // after the text; read back as the dialog shows it.
@@ -13,23 +25,25 @@ class tst_EntryTextFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void writeGivesBytes_data();
     void writeGivesBytes();
     void readGivesText_data();
     void readGivesText();
-    void readAndWriteKeepTheBytes_data();
-    void readAndWriteKeepTheBytes();
-    void writeReplacesAWholeFile();
-    void writeFailureIsReportedAndKeepsTheOldFile();
-    void readOfAMissingFileIsEmpty();
-    void removeTakesTheFileAway();
-    void removeOfAMissingFileSucceeds();
-    void removeFailureNamesTheFile();
+    void fileOperations_data();
+    void fileOperations();
 
 private:
     QString path(const QString &name) const { return folder_.filePath(name); }
     QTemporaryDir folder_;
+    QTemporaryDir userData_;
 };
+
+void tst_EntryTextFile::initTestCase()
+{
+    // A removed text goes to the desktop's trash: the test's own, not the user's.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData_.path()));
+}
 
 void tst_EntryTextFile::writeGivesBytes_data()
 {
@@ -51,6 +65,7 @@ void tst_EntryTextFile::writeGivesBytes()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     const QString file = path(QStringLiteral("x 12-7-2026.txt"));
+    writeFileBytes(file, QByteArrayLiteral("a much longer old text, replaced whole\r\n"));
     const EntryTextFile::Result written = EntryTextFile::write(file, text);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(fileBytes(file), bytes);
@@ -60,91 +75,100 @@ void tst_EntryTextFile::readGivesText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
+    // What saving the text unchanged writes: a file the program wrote keeps
+    // its bytes, however often it is opened and saved.
+    QTest::addColumn<QByteArray>("savedAgain");
 
-    QTest::newRow("only the line end") << QByteArray("\r\n") << "";
-    QTest::newRow("two lines") << QByteArray("one\r\ntwo\r\n") << "one\ntwo";
-    QTest::newRow("only one final line end dropped") << QByteArray("a\r\n\r\n") << "a\n";
-    QTest::newRow("written by hand, no line end") << QByteArray("a\r\nb") << "a\nb";
-    QTest::newRow("empty file") << QByteArray() << "";
-    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\n") << "café €";
-    QTest::newRow("carriage return alone ends a line")
-        << QByteArray("a\rb\r\r\nc\n\r\n") << "a\nb\n\nc\n";
+    QTest::newRow("only the line end") << QByteArray("\r\n") << "" << QByteArray("\r\n");
+    QTest::newRow("two lines") << QByteArray("one\r\ntwo\r\n") << "one\ntwo"
+                               << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("only one final line end dropped") << QByteArray("a\r\n\r\n\r\n") << "a\n\n"
+                                                     << QByteArray("a\r\n\r\n\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\n") << "café €"
+                                  << QByteArray("caf\xE9 \x80\r\n");
+    QTest::newRow("written by hand, no line end")
+        << QByteArray("a\r\nb") << "a\nb" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty file") << QByteArray() << "" << QByteArray("\r\n");
+    QTest::newRow("carriage return or line feed alone ends a line")
+        << QByteArray("a\rb\r\r\nc\n\r\n") << "a\nb\n\nc\n"
+        << QByteArray("a\r\nb\r\n\r\nc\r\n\r\n");
 }
 
 void tst_EntryTextFile::readGivesText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
+    QFETCH(QByteArray, savedAgain);
     const QString file = path(QStringLiteral("r 12-7-2026.txt"));
     writeFileBytes(file, bytes);
-    QCOMPARE(EntryTextFile::read(file), text);
+    const EntryTextFile::TextResult read = EntryTextFile::readText(file);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.text, text);
+    QVERIFY(EntryTextFile::write(file, read.text).ok);
+    QCOMPARE(fileBytes(file), savedAgain);
 }
 
-void tst_EntryTextFile::readAndWriteKeepTheBytes_data()
+void tst_EntryTextFile::fileOperations_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Existing>("existing");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("existsAfter");
 
-    QTest::newRow("empty") << QByteArray("\r\n");
-    QTest::newRow("two lines") << QByteArray("one\r\ntwo\r\n");
-    QTest::newRow("trailing blank lines") << QByteArray("one\r\n\r\n\r\n");
+    QTest::newRow("reading a missing file gives an empty text")
+        << Existing::Nothing << Operation::ReadText << true << false;
+    QTest::newRow("reading a folder fails")
+        << Existing::Folder << Operation::ReadText << false << true;
+    QTest::newRow("writing over a folder fails and keeps it")
+        << Existing::Folder << Operation::Write << false << true;
+    QTest::newRow("removing takes the file away")
+        << Existing::File << Operation::Remove << true << false;
+    QTest::newRow("removing a missing file succeeds")
+        << Existing::Nothing << Operation::Remove << true << false;
+    QTest::newRow("removing a folder fails")
+        << Existing::Folder << Operation::Remove << false << true;
 }
 
-void tst_EntryTextFile::readAndWriteKeepTheBytes()
+// A failure names the file; anything under the entry's name counts as there,
+// so that a save never replaces something that belongs to someone else.
+void tst_EntryTextFile::fileOperations()
 {
-    QFETCH(QByteArray, bytes);
-    const QString file = path(QStringLiteral("k 12-7-2026.txt"));
-    writeFileBytes(file, bytes);
-    QVERIFY(EntryTextFile::write(file, EntryTextFile::read(file)).ok);
-    QCOMPARE(fileBytes(file), bytes);
+    QFETCH(Existing, existing);
+    QFETCH(Operation, operation);
+    QFETCH(bool, ok);
+    QFETCH(bool, existsAfter);
+    const QTemporaryDir folder;
+    const QString name = QStringLiteral("odd 12-7-2026.txt");
+    const QString file = folder.filePath(name);
+    if (existing == Existing::File)
+        writeFileBytes(file, QByteArrayLiteral("text\r\n"));
+    if (existing == Existing::Folder)
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    QCOMPARE(EntryTextFile::exists(file), existing != Existing::Nothing);
+
+    EntryTextFile::Result result;
+    switch (operation) {
+    case Operation::ReadText: {
+        const EntryTextFile::TextResult read = EntryTextFile::readText(file);
+        QCOMPARE(read.text, QString());
+        result = {read.error.isEmpty(), read.error};
+        break;
+    }
+    case Operation::Write:
+        result = EntryTextFile::write(file, QStringLiteral("new"));
+        break;
+    case Operation::Remove:
+        result = EntryTextFile::remove(file);
+        break;
+    }
+    QCOMPARE(result.ok, ok);
+    if (ok)
+        QCOMPARE(result.error, QString());
+    else
+        QVERIFY2(result.error.contains(QDir::toNativeSeparators(file)), qPrintable(result.error));
+    QCOMPARE(EntryTextFile::exists(file), existsAfter);
+    QCOMPARE(QFileInfo(file).isDir(), existing == Existing::Folder);
 }
 
-void tst_EntryTextFile::writeReplacesAWholeFile()
-{
-    const QString file = path(QStringLiteral("w 12-7-2026.txt"));
-    writeFileBytes(file, QByteArray("a much longer old text\r\n"));
-    QVERIFY(EntryTextFile::write(file, QStringLiteral("new")).ok);
-    QCOMPARE(fileBytes(file), QByteArray("new\r\n"));
-}
-
-void tst_EntryTextFile::writeFailureIsReportedAndKeepsTheOldFile()
-{
-    // A folder that does not exist cannot take the file.
-    const QString file = path(QStringLiteral("missing/f 12-7-2026.txt"));
-    const EntryTextFile::Result written = EntryTextFile::write(file, QStringLiteral("x"));
-    QVERIFY(!written.ok);
-    QVERIFY2(written.error.contains(QDir::toNativeSeparators(file)), qPrintable(written.error));
-    QVERIFY(!QFile::exists(file));
-}
-
-void tst_EntryTextFile::readOfAMissingFileIsEmpty()
-{
-    QCOMPARE(EntryTextFile::read(path(QStringLiteral("none 12-7-2026.txt"))), QString());
-    QVERIFY(!EntryTextFile::exists(path(QStringLiteral("none 12-7-2026.txt"))));
-}
-
-void tst_EntryTextFile::removeTakesTheFileAway()
-{
-    const QString file = path(QStringLiteral("gone 12-7-2026.txt"));
-    writeFileBytes(file, QByteArray("\r\n"));
-    QVERIFY(EntryTextFile::exists(file));
-    QVERIFY(EntryTextFile::remove(file).ok);
-    QVERIFY(!QFile::exists(file));
-}
-
-void tst_EntryTextFile::removeOfAMissingFileSucceeds()
-{
-    QVERIFY(EntryTextFile::remove(path(QStringLiteral("never 12-7-2026.txt"))).ok);
-}
-
-void tst_EntryTextFile::removeFailureNamesTheFile()
-{
-    // A folder of the entry's name cannot be removed as a file.
-    const QString file = path(QStringLiteral("stuck 12-7-2026.txt"));
-    QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("stuck 12-7-2026.txt")));
-    const EntryTextFile::Result removed = EntryTextFile::remove(file);
-    QVERIFY(!removed.ok);
-    QVERIFY2(removed.error.contains(QDir::toNativeSeparators(file)), qPrintable(removed.error));
-}
-
-QTEST_MAIN(tst_EntryTextFile)
+QTEST_GUILESS_MAIN(tst_EntryTextFile)
 #include "tst_entrytextfile.moc"

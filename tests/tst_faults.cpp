@@ -1,17 +1,15 @@
-#include "document/diaryfile.h"
-#include "entries/entrytextfile.h"
-#include "main_window/entrygrid.h"
+#include "core/diary.h"
+#include "core/diaryfile.h"
+#include "core/entrytextfile.h"
 #include "main_window/frmdiary.h"
-#include "main_window/monthcalendar.h"
-#include "shared/busypointer.h"
-#include "shared/moddiary.h"
-#include "shared/programfolder.h"
-#include "support/entryfixtures.h"
+#include "shared/entrygrid.h"
+#include "support/entrydialog.h"
+#include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "support/testfiles.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -36,20 +34,7 @@ namespace
 {
 
 const QString Today = QStringLiteral("12-7-2026");
-
-QByteArray record(const QByteArray &date, const QByteArray &time, const QByteArray &subject)
-{
-    return date.leftJustified(12, ' ', true) + time.leftJustified(12, ' ', true) +
-           subject.leftJustified(70, ' ', true) + '\r';
-}
-
-const QByteArray blankRecord = record({}, {}, {});
 const QByteArray dentistRecord = record("12-7-2026", "7:05:31 PM", "dentist");
-
-void trigger(frmDiary &window, const char *name)
-{
-    window.findChild<QAction *>(QString::fromLatin1(name))->trigger();
-}
 
 int modeOf(const QString &path)
 {
@@ -68,7 +53,7 @@ void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box->text().contains(fileName))
             dialogs.fail(QStringLiteral("\"%1\" does not name %2").arg(box->text(), fileName));
-        if (box->windowTitle() != QLatin1String("Diary") || box->icon() != QMessageBox::Warning)
+        if (box->windowTitle() != MessageText::Diary || box->icon() != QMessageBox::Warning)
             dialogs.fail(
                 QStringLiteral("\"%1\" is not an exclamation of \"Diary\"").arg(box->text()));
         if (text)
@@ -143,8 +128,9 @@ int writeDiariesForever(const QString &path)
     }
 }
 
-// Child: opens a diary file as the Open command does and prints the result
-// and how much the peak memory grew, in kB.
+// Child: opens a diary file as the Open command does, into a diary shown by
+// the entry grid, and prints the result, how much the peak memory grew in kB
+// and the grid's rows.
 int openDiaryAndMeasure(const QString &path)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -152,11 +138,12 @@ int openDiaryAndMeasure(const QString &path)
     char name[] = "tst_faults";
     char *argv[] = {name, nullptr};
     QApplication application(argc, argv);
-    EntryGrid grid;
+    Diary diary;
+    EntryGrid grid(diary, nullptr);
     const qint64 before = peakMemoryKb();
     DiaryReadResult result = DiaryFile::read(path);
     if (result.ok())
-        grid.replaceDataRows(std::move(result.rows));
+        diary.load(std::move(result.rows), path);
     std::printf("%s %lld %d\n", result.ok() ? "opened" : "refused", peakMemoryKb() - before,
                 grid.rows());
     return 0;
@@ -180,19 +167,27 @@ int wholeVersionIn(const QByteArray &bytes)
     return version;
 }
 
-QLabel *dayCell(frmDiary &window, int day)
+// The diary's entries as "date|time|subject" lines.
+QStringList entriesOf(const Diary &diary)
 {
-    MonthCalendar *calendar = window.calendar();
-    for (int index = 0; index < MonthCalendar::CellCount; ++index) {
-        if (calendar->dayCell(index)->text() == QString::number(day))
-            return calendar->dayCell(index);
-    }
-    return nullptr;
+    QStringList entries;
+    for (int row = 0; row < diary.entryCount(); ++row)
+        entries.append(diary.cell(row, Diary::DateColumn) + u'|' +
+                       diary.cell(row, Diary::TimeColumn) + u'|' +
+                       diary.cell(row, Diary::SubjectColumn));
+    return entries;
 }
 
 bool makeFifo(const QString &path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// Hundreds of megabytes, none of them on disk.
+bool makeHugeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(qint64(300) * 1000 * 1000);
 }
 
 } // namespace
@@ -204,8 +199,8 @@ class tst_Faults : public QObject
 private slots:
     void cleanup();
 
-    void filesArePrivate_data();
-    void filesArePrivate();
+    void fileModes_data();
+    void fileModes();
     void diarySaveOnTinyDisk_data();
     void diarySaveOnTinyDisk();
     void entrySaveOnTinyDisk_data();
@@ -222,33 +217,41 @@ private slots:
 void tst_Faults::cleanup()
 {
     QCOMPARE(leftoverWindows(), QString());
-    QVERIFY(!BusyPointer::isBusy());
+    QVERIFY(!isBusy());
 }
 
-void tst_Faults::filesArePrivate_data()
+void tst_Faults::fileModes_data()
 {
     QTest::addColumn<bool>("entry");
     QTest::addColumn<int>("oldMode"); // -1: no file before
+    QTest::addColumn<bool>("link");   // the name is a link to the old file
+    QTest::addColumn<int>("mode");
 
-    QTest::newRow("new diary file") << false << -1;
-    QTest::newRow("diary file that anyone could read") << false << 0644;
-    QTest::newRow("diary file that anyone could write") << false << 0666;
-    QTest::newRow("new entry text file") << true << -1;
-    QTest::newRow("entry text file that anyone could read") << true << 0644;
+    QTest::newRow("new diary file is private") << false << -1 << false << 0600;
+    QTest::newRow("diary file keeps its owner's mode") << false << 0644 << false << 0644;
+    QTest::newRow("diary file behind a link") << false << 0640 << true << 0640;
+    QTest::newRow("new entry text file is private") << true << -1 << false << 0600;
+    QTest::newRow("entry text file keeps its owner's mode") << true << 0644 << false << 0644;
 }
 
-void tst_Faults::filesArePrivate()
+// Saving never widens who may read a diary: a new file is its owner's alone,
+// and one that is there keeps the mode and the link its owner gave it.
+void tst_Faults::fileModes()
 {
     QFETCH(bool, entry);
     QFETCH(int, oldMode);
+    QFETCH(bool, link);
+    QFETCH(int, mode);
     TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString path = entry ? diary.filePath(QStringLiteral("dentist 12-7-2026.txt"))
+    const QString path = entry ? diary.entryFile(QStringLiteral("dentist"), Today)
                                : diary.filePath(QStringLiteral("private.dry"));
+    const QString target = link ? diary.filePath(QStringLiteral("elsewhere.dry")) : path;
     if (oldMode >= 0) {
-        writeFileBytes(path, "old\r\n");
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(oldMode)) == 0);
+        writeFileBytes(target, "old\r\n");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(oldMode)) == 0);
     }
+    if (link)
+        QVERIFY(QFile::link(target, path));
 
     ModalDialogs dialogs;
     if (entry) {
@@ -257,23 +260,21 @@ void tst_Faults::filesArePrivate()
             clickButton(d, "cmdAdd");
         });
         if (oldMode >= 0) {
-            addEntryRow(*window.grid(), Today, QStringLiteral("7:05:31 PM"),
-                        QStringLiteral("dentist"));
-            dialogs.expectMessage(QStringLiteral("This Subject and Date already exists for this "
-                                                 "Diary file. Modify this existing Subject code "
-                                                 "by over writing?"),
-                                  QStringLiteral("Over Write?"), QMessageBox::Question,
+            diary.addEntry(Today, QStringLiteral("7:05:31 PM"), QStringLiteral("dentist"));
+            dialogs.expectMessage(MessageText::EntryOverwriteQuestion,
+                                  MessageText::OverwriteCaption, QMessageBox::Question,
                                   QMessageBox::Yes);
         }
-        trigger(window, "mnuGridItem0");
-        QCOMPARE(fileBytes(path), QByteArray("at nine\r\n"));
+        diary.triggerMenu(Menu::EntryNew);
+        QCOMPARE(fileBytes(target), QByteArray("at nine\r\n"));
     } else {
         dialogs.expectFileDialog(path);
-        trigger(window, "mnuFileItem3");
-        QCOMPARE(fileBytes(path), blankRecord);
+        diary.triggerMenu(Menu::FileSave);
+        QCOMPARE(fileBytes(target), blankRecord);
     }
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(modeOf(target), mode);
+    QCOMPARE(QFileInfo(path).isSymLink(), link);
 }
 
 void tst_Faults::diarySaveOnTinyDisk_data()
@@ -292,32 +293,30 @@ void tst_Faults::diarySaveOnTinyDisk()
     TinyDisk disk;
     MOUNT_OR_SKIP(disk);
     TestDiary diary;
-    frmDiary &window = diary.window();
     const QString path = disk.filePath(QStringLiteral("diary.dry"));
     const QByteArray old = dentistRecord + blankRecord;
     writeFileBytes(path, old);
 
     ModalDialogs dialogs;
     dialogs.expectFileDialog(path);
-    trigger(window, "mnuFileItem1");
+    diary.triggerMenu(Menu::FileOpen);
     VERIFY_DIALOGS(dialogs);
     for (int k = 0; k < entries; ++k)
-        addEntryRow(*window.grid(), Today, QStringLiteral("8:00:00 AM"),
-                    QStringLiteral("entry %1").arg(k));
-    ModDiary::DiaryModified = true;
+        diary.addEntry(Today, QStringLiteral("8:00:00 AM"), QStringLiteral("entry %1").arg(k));
+    QVERIFY(diary.diary().isModified());
     if (readOnly)
         QVERIFY(disk.makeReadOnly());
 
     expectFailure(dialogs, path);
-    trigger(window, "mnuFileItem3");
+    diary.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"diary.dry"});
-    QVERIFY(ModDiary::DiaryModified);
-    QCOMPARE(window.grid()->rows(), 3 + entries);
-    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + path);
+    QVERIFY(diary.diary().isModified());
+    QCOMPARE(diary.diary().entryCount(), 1 + entries);
+    QCOMPARE(diary.window().windowTitle(), frmDiary::CaptionPrefix + path);
 }
 
 void tst_Faults::entrySaveOnTinyDisk_data()
@@ -325,7 +324,7 @@ void tst_Faults::entrySaveOnTinyDisk_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<int>("textLength");
 
-    QTest::newRow("program folder that cannot be written") << true << 10;
+    QTest::newRow("entry folder that cannot be written") << true << 10;
     QTest::newRow("disk fills up while the text is written") << false << 100000;
 }
 
@@ -336,12 +335,11 @@ void tst_Faults::entrySaveOnTinyDisk()
     TinyDisk disk;
     MOUNT_OR_SKIP(disk);
     TestDiary diary;
-    frmDiary &window = diary.window();
-    ProgramFolder::setPath(disk.path());
+    diary.environment().setEntryFolder(disk.path());
     const QString path = disk.filePath(QStringLiteral("dentist 12-7-2026.txt"));
-    writeFileBytes(path, "the old text\r\n");
-    addEntryRow(*window.grid(), Today, QStringLiteral("9:00:00 AM"), QStringLiteral("dentist"));
-    ModDiary::DiaryModified = false;
+    diary.addEntry(Today, QStringLiteral("9:00:00 AM"), QStringLiteral("dentist"),
+                   "the old text\r\n");
+    diary.diary().setModified(false);
     if (readOnly)
         QVERIFY(disk.makeReadOnly());
     const QString text(textLength, u'w');
@@ -351,26 +349,24 @@ void tst_Faults::entrySaveOnTinyDisk()
         d->findChild<QPlainTextEdit *>(QStringLiteral("text"))->setPlainText(text);
         clickButton(d, "cmdAdd");
     });
-    dialogs.expectMessage(QStringLiteral("This Subject and Date already exists for this Diary "
-                                         "file. Modify this existing Subject code by over "
-                                         "writing?"),
-                          QStringLiteral("Over Write?"), QMessageBox::Question, QMessageBox::Yes);
+    dialogs.expectMessage(MessageText::EntryOverwriteQuestion, MessageText::OverwriteCaption,
+                          QMessageBox::Question, QMessageBox::Yes);
     expectFailure(dialogs, QStringLiteral("dentist 12-7-2026.txt"));
     QString kept;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&kept](QWidget *d) {
         kept = shownEntry(d).text;
         clickButton(d, "cmdCancel");
     });
-    window.grid()->setRow(1);
-    trigger(window, "mnuGridItem1");
+    diary.grid().setRow(1);
+    diary.triggerMenu(Menu::EntryEdit);
     VERIFY_DIALOGS(dialogs);
 
     QCOMPARE(kept, text);
     QCOMPARE(fileBytes(path), QByteArray("the old text\r\n"));
     QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"dentist 12-7-2026.txt"});
-    QCOMPARE(gridRow(*window.grid(), 1), QStringLiteral("12-7-2026|9:00:00 AM|dentist"));
-    QVERIFY(!ModDiary::DiaryModified);
+    QCOMPARE(entriesOf(diary.diary()), QStringList{"12-7-2026|9:00:00 AM|dentist"});
+    QVERIFY(!diary.diary().isModified());
 }
 
 void tst_Faults::killedSaveLeavesOldOrNewDiary()
@@ -426,26 +422,23 @@ void tst_Faults::oddEntryTextFile()
     QFETCH(bool, opens);
     QFETCH(bool, byDay);
     TestDiary diary;
-    frmDiary &window = diary.window();
     const QString name = QStringLiteral("odd 12-7-2026.txt");
-    const QString path = diary.filePath(name);
+    const QString path = diary.entryFile(QStringLiteral("odd"), Today);
     QByteArray binary;
     for (int k = 0; k < 4096; ++k)
         binary.append(char(k * 7 % 256));
     if (kind == "folder") {
-        QVERIFY(QDir(diary.programFolder()).mkdir(name));
+        QVERIFY(QDir(diary.entryFolder()).mkdir(name));
     } else if (kind == "pipe") {
         QVERIFY(makeFifo(path));
     } else if (kind == "huge") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(qint64(300) * 1000 * 1000));
+        QVERIFY(makeHugeFile(path));
     } else if (kind == "unreadable") {
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
     } else if (kind == "binary") {
         writeFileBytes(path, binary);
     }
-    addEntryRow(*window.grid(), Today, QStringLiteral("9:00:00 AM"), QStringLiteral("odd"));
+    diary.addEntry(Today, QStringLiteral("9:00:00 AM"), QStringLiteral("odd"));
     const QFileInfo before(path);
 
     ModalDialogs dialogs;
@@ -459,13 +452,12 @@ void tst_Faults::oddEntryTextFile()
         expectFailure(dialogs, name);
     }
     if (byDay) {
-        QLabel *today = dayCell(window, 7);
-        QVERIFY(today);
+        QLabel *today = diary.dayCell(7);
         QTest::mouseClick(today, Qt::LeftButton);
         QTest::mouseDClick(today, Qt::LeftButton);
     } else {
-        window.grid()->setRow(1);
-        trigger(window, "mnuGridItem1");
+        diary.grid().setRow(1);
+        diary.triggerMenu(Menu::EntryEdit);
     }
     VERIFY_DIALOGS(dialogs);
 
@@ -479,7 +471,7 @@ void tst_Faults::oddEntryTextFile()
     QCOMPARE(after.exists(), before.exists());
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.isDir(), before.isDir());
-    QCOMPARE(gridRow(*window.grid(), 1), QStringLiteral("12-7-2026|9:00:00 AM|odd"));
+    QCOMPARE(entriesOf(diary.diary()), QStringList{"12-7-2026|9:00:00 AM|odd"});
 }
 
 void tst_Faults::oddDiaryFile_data()
@@ -499,9 +491,8 @@ void tst_Faults::oddDiaryFile()
     QFETCH(QString, kind);
     QFETCH(QString, why);
     TestDiary diary;
-    frmDiary &window = diary.window();
-    addEntryRow(*window.grid(), Today, QStringLiteral("9:00:00 AM"), QStringLiteral("kept"));
-    ModDiary::DiaryModified = false;
+    diary.addEntry(Today, QStringLiteral("9:00:00 AM"), QStringLiteral("kept"));
+    diary.diary().setModified(false);
     const QString path = diary.filePath(QStringLiteral("odd.dry"));
 
     ModalDialogs dialogs;
@@ -512,11 +503,8 @@ void tst_Faults::oddDiaryFile()
         QFile::remove(path);
         if (kind == "pipe")
             makeFifo(path);
-        if (kind == "huge") {
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.resize(qint64(300) * 1000 * 1000);
-        }
+        if (kind == "huge")
+            makeHugeFile(path);
         auto *files = qobject_cast<QFileDialog *>(d);
         files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog *>(files)->accept();
@@ -524,14 +512,13 @@ void tst_Faults::oddDiaryFile()
     QString told;
     if (!why.isEmpty())
         expectFailure(dialogs, path, &told);
-    trigger(window, "mnuFileItem1");
+    diary.triggerMenu(Menu::FileOpen);
     VERIFY_DIALOGS(dialogs);
 
     QVERIFY2(told.contains(why), qPrintable(told));
-    QCOMPARE(window.grid()->rows(), 3);
-    QCOMPARE(gridRow(*window.grid(), 1), QStringLiteral("12-7-2026|9:00:00 AM|kept"));
-    QCOMPARE(window.windowTitle(), frmDiary::UntitledCaption);
-    QVERIFY(!ModDiary::DiaryModified);
+    QCOMPARE(entriesOf(diary.diary()), QStringList{"12-7-2026|9:00:00 AM|kept"});
+    QCOMPARE(diary.window().windowTitle(), frmDiary::UntitledCaption);
+    QVERIFY(!diary.diary().isModified());
 }
 
 void tst_Faults::largeDiaryMemory_data()
@@ -572,6 +559,7 @@ void tst_Faults::largeDiaryMemory()
     QCOMPARE(result.size(), 3);
     QCOMPARE(result[0], opens ? QByteArray("opened") : QByteArray("refused"));
     const qint64 grownKb = result[1].toLongLong();
+    // The header row, a row per record and the blank last row.
     if (opens)
         QCOMPARE(result[2].toInt(), 1 + int(QFileInfo(path).size() / DiaryRecord::Length) + 1);
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,93 +1,44 @@
-#include "document/diaryfile.h"
-#include "main_window/entrygrid.h"
+#include "core/diary.h"
 #include "main_window/frmdiary.h"
-#include "shared/busypointer.h"
-#include "shared/moddiary.h"
+#include "shared/entrygrid.h"
+#include "support/diaryrows.h"
+#include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "support/testfiles.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QStandardPaths>
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::vector<GridRow>)
 
 namespace
 {
 
-using Rows = std::vector<GridRow>;
-
-enum FileItem { New = 0, Open = 1, Save = 3, SaveAs = 4, Exit = 8 };
-
-const QString SaveQuestion = QStringLiteral("Save file before exiting?");
-const QString SaveCaption = QStringLiteral("Save File?");
-const QString OverwriteQuestion =
-    QStringLiteral("This Diary file already exists. Replace existing Diary by over writing it?");
-const QString OverwriteCaption = QStringLiteral("Over Write?");
-
-QByteArray record(const QByteArray &date, const QByteArray &time, const QByteArray &subject)
-{
-    return date.leftJustified(12, ' ', true) + time.leftJustified(12, ' ', true) +
-           subject.leftJustified(70, ' ', true) + '\r';
-}
-
-const QByteArray blankRecord = record({}, {}, {});
+const EntryRow dentist{"12-7-2026", "7:05:31 PM", "dentist"};
+const EntryRow car{"12-8-2026", "9:00:00 AM", "car"};
+const EntryRow blank{};
 const QByteArray dentistRecord = record("12-7-2026", "7:05:31 PM", "dentist");
 const QByteArray carRecord = record("12-8-2026", "9:00:00 AM", "car");
-const GridRow dentist{"12-7-2026", "7:05:31 PM", "dentist"};
-const GridRow car{"12-8-2026", "9:00:00 AM", "car"};
 
-bool fileMenu(frmDiary &window, FileItem item)
+QString captionOf(const QString &path)
 {
-    auto *action = window.findChild<QAction *>(QStringLiteral("mnuFileItem%1").arg(int(item)));
-    if (!action)
-        return false;
-    action->trigger();
-    return true;
-}
-
-// Stores an entry the way the entry dialog does: into the blank last row,
-// with a new blank row after it, and marks the diary as changed.
-void addEntry(frmDiary &window, const GridRow &entry)
-{
-    EntryGrid &grid = *window.grid();
-    grid.setRow(grid.rows() - 1);
-    for (int col = 0; col < 3; ++col) {
-        grid.setCol(col);
-        grid.setText(entry[std::size_t(col)]);
-    }
-    grid.setRows(grid.rows() + 1);
-    ModDiary::DiaryModified = true;
-}
-
-Rows gridRows(frmDiary &window)
-{
-    const EntryGrid &grid = *window.grid();
-    Rows rows;
-    for (int row = 1; row < grid.rows(); ++row)
-        rows.push_back({grid.cell(row, 0), grid.cell(row, 1), grid.cell(row, 2)});
-    return rows;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + path.toUtf8() + ">";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return frmDiary::CaptionPrefix + path;
 }
 
 QStringList diaryFilesIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.dry")}, QDir::Files);
+}
+
+void expectSaveQuestion(ModalDialogs &dialogs, bool yes)
+{
+    dialogs.expectMessage(MessageText::SaveQuestion, MessageText::SaveCaption,
+                          QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
 }
 
 // A failure is told in a box that names the file, with the normal pointer.
@@ -97,24 +48,26 @@ void expectFailure(ModalDialogs &dialogs, const QString &path)
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box->text().contains(path))
             dialogs.fail(QStringLiteral("failure \"%1\" does not name %2").arg(box->text(), path));
-        if (box->windowTitle() != QLatin1String("Diary"))
+        if (box->windowTitle() != MessageText::Diary)
             dialogs.fail(QStringLiteral("failure caption \"%1\"").arg(box->windowTitle()));
         if (box->icon() != QMessageBox::Warning)
             dialogs.fail(QStringLiteral("failure icon %1").arg(int(box->icon())));
         if (box->standardButtons() != QMessageBox::Ok)
             dialogs.fail(QStringLiteral("failure buttons %1").arg(int(box->standardButtons())));
-        if (BusyPointer::isBusy())
+        if (isBusy())
             dialogs.fail(QStringLiteral("the hourglass shows over the failure"));
         box->button(QMessageBox::Ok)->click();
     });
 }
 
-// Saves the diary under a name through Save, so that it is a named diary.
-bool saveUnder(frmDiary &window, const QString &path)
+// Runs a File command whose one dialog is the file dialog, answered with
+// path. It answers the dialog itself, so no other ModalDialogs may be alive.
+bool runWithFileDialog(TestDiary &test, const char *command, const QString &path)
 {
     ModalDialogs dialogs;
     dialogs.expectFileDialog(path);
-    return fileMenu(window, Save) && dialogs.problems().isEmpty();
+    test.triggerMenu(command);
+    return dialogs.problems().isEmpty();
 }
 
 // Takes write permission away from a folder for the life of the guard, and
@@ -124,6 +77,8 @@ class LockedFolder
 public:
     explicit LockedFolder(const QString &path) : path_(path)
     {
+        if (path_.isEmpty())
+            return;
         QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
         QFile probe(QDir(path_).filePath(QStringLiteral("probe")));
         locked_ = !probe.open(QIODevice::WriteOnly);
@@ -132,7 +87,8 @@ public:
     }
     ~LockedFolder()
     {
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!path_.isEmpty())
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     bool locked() const { return locked_; }
 
@@ -153,19 +109,19 @@ class tst_FileCommands : public QObject
 private slots:
     void cleanup();
 
-    void saveUntitledAsksForNameAndWritesBlankRecord();
-    void saveUntitledCancelledWritesNothing();
+    void captionNamesTheDiaryFile();
+    void windowsKeepTheirOwnUnsavedMarks();
+    void saveUntitled_data();
+    void saveUntitled();
     void saveNamedReplacesLongerFileWithoutAsking();
     void saveAs_data();
     void saveAs();
     void open_data();
     void open();
-    void savedDiaryOpensWithSameRows();
-    void emptyFileOpensAsEmptyDiary();
-    void newWithUnsavedChanges_data();
-    void newWithUnsavedChanges();
-    void openWithUnsavedChanges_data();
-    void openWithUnsavedChanges();
+    void typedPatternFiltersTheOpenList();
+    void fileDialogsKeepNoHistory();
+    void unsavedChangesBeforeNewOrOpen_data();
+    void unsavedChangesBeforeNewOrOpen();
     void exitAndClose_data();
     void exitAndClose();
     void failedSaveKeepsDiaryAndOldFile_data();
@@ -178,70 +134,131 @@ private slots:
 void tst_FileCommands::cleanup()
 {
     QCOMPARE(leftoverWindows(), QString());
-    QVERIFY(!BusyPointer::isBusy());
+    QVERIFY(!isBusy());
 }
 
-void tst_FileCommands::saveUntitledAsksForNameAndWritesBlankRecord()
+void tst_FileCommands::captionNamesTheDiaryFile()
 {
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString path = diary.filePath(QStringLiteral("new.dry"));
-    ModDiary::DiaryModified = true;
+    TestDiary test;
+    frmDiary &window = test.window();
+    const QString saved = test.filePath(QStringLiteral("saved.dry"));
+    const QString other = test.filePath(QStringLiteral("other.dry"));
+    writeFileBytes(other, carRecord + blankRecord);
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Tallowmere Information Technology Diary - Untitled"));
 
     ModalDialogs dialogs;
-    dialogs.expectFileDialog(path);
-    QVERIFY(fileMenu(window, Save));
+    dialogs.expectFileDialog(saved);
+    test.triggerMenu(Menu::FileSaveAs);
     VERIFY_DIALOGS(dialogs);
+    QCOMPARE(window.windowTitle(), "Tallowmere Information Technology Diary - " + saved);
 
-    QCOMPARE(readBytes(path), QByteArray(94, ' ') + '\r');
-    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + path);
-    QCOMPARE(window.fileDialog().fileName(), path);
-    QVERIFY(!ModDiary::DiaryModified);
-    QCOMPARE(window.grid()->row(), 1);
-    QCOMPARE(window.grid()->col(), 2);
+    dialogs.expectFileDialog(other);
+    test.triggerMenu(Menu::FileOpen);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(window.windowTitle(), "Tallowmere Information Technology Diary - " + other);
+
+    test.triggerMenu(Menu::FileNew);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Tallowmere Information Technology Diary - Untitled"));
 }
 
-void tst_FileCommands::saveUntitledCancelledWritesNothing()
+// Each window asks about its own diary's changes, whatever the other holds.
+void tst_FileCommands::windowsKeepTheirOwnUnsavedMarks()
 {
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    addEntry(window, dentist);
+    TestDiary changed;
+    TestDiary saved;
+    const QString path = saved.filePath(QStringLiteral("saved.dry"));
+    changed.diary().addEntry(dentist);
+    saved.diary().addEntry(car);
+
+    QVERIFY(runWithFileDialog(saved, Menu::FileSave, path));
+    QCOMPARE(fileBytes(path), carRecord + blankRecord);
+    QCOMPARE(saved.window().windowTitle(), captionOf(path));
+    QCOMPARE(changed.window().windowTitle(), frmDiary::UntitledCaption);
+    QVERIFY(changed.diary().isModified());
 
     ModalDialogs dialogs;
-    dialogs.expectFileDialog(QString());
-    QVERIFY(fileMenu(window, Save));
+    QVERIFY(saved.window().close());
+    VERIFY_DIALOGS(dialogs);
+    expectSaveQuestion(dialogs, false);
+    QVERIFY(changed.window().close());
+    VERIFY_DIALOGS(dialogs);
+}
+
+void tst_FileCommands::saveUntitled_data()
+{
+    QTest::addColumn<EntryRows>("entries");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty diary is one blank record") << EntryRows{} << "new.dry"
+                                                     << "new.dry" << blankRecord;
+    QTest::newRow("entries and the blank row")
+        << EntryRows{dentist, car} << "new.dry"
+        << "new.dry" << dentistRecord + carRecord + blankRecord;
+    QTest::newRow("name without extension gets .dry") << EntryRows{dentist} << "week"
+                                                      << "week.dry" << dentistRecord + blankRecord;
+    QTest::newRow("any extension is taken") << EntryRows{dentist} << "week.txt"
+                                            << "week.txt" << dentistRecord + blankRecord;
+    QTest::newRow("dialog cancelled writes nothing")
+        << EntryRows{dentist} << QString() << QString() << QByteArray();
+}
+
+void tst_FileCommands::saveUntitled()
+{
+    QFETCH(EntryRows, entries);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, bytes);
+    TestDiary test;
+    for (const EntryRow &entry : entries)
+        test.diary().addEntry(entry);
+    test.diary().setModified(true);
+
+    ModalDialogs dialogs;
+    dialogs.expectFileDialog(typed.isEmpty() ? QString() : test.filePath(typed));
+    test.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(diaryFilesIn(diary.programFolder()), QStringList());
-    QCOMPARE(window.windowTitle(), frmDiary::UntitledCaption);
-    QCOMPARE(window.fileDialog().fileName(), QString());
-    QVERIFY(ModDiary::DiaryModified);
+    if (written.isEmpty()) {
+        QCOMPARE(QDir(test.entryFolder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(test.window().windowTitle(), frmDiary::UntitledCaption);
+        QCOMPARE(test.diary().fileName(), QString());
+        QVERIFY(test.diary().isModified());
+        return;
+    }
+    const QString path = test.filePath(written);
+    QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(test.window().windowTitle(), captionOf(path));
+    QCOMPARE(test.diary().fileName(), path);
+    QVERIFY(!test.diary().isModified());
+    QCOMPARE(test.grid().row(), test.grid().rows() - 1);
+    QCOMPARE(test.grid().col(), 2);
 }
 
 void tst_FileCommands::saveNamedReplacesLongerFileWithoutAsking()
 {
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString path = diary.filePath(QStringLiteral("diary.dry"));
-    QVERIFY(writeBytes(path, dentistRecord + carRecord + dentistRecord + carRecord + blankRecord));
+    TestDiary test;
+    const QString path = test.filePath(QStringLiteral("diary.dry"));
+    writeFileBytes(path, dentistRecord + carRecord + dentistRecord + carRecord + blankRecord);
+    QVERIFY(runWithFileDialog(test, Menu::FileOpen, path));
+    QCOMPARE(test.diary().rowCount(), 5);
+
+    test.diary().removeRow(0);
+    test.diary().removeRow(1);
+    test.diary().removeRow(1);
     ModalDialogs dialogs;
-    dialogs.expectFileDialog(path);
-    QVERIFY(fileMenu(window, Open));
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(window.grid()->rows(), 6);
-
-    window.grid()->removeItem(1);
-    window.grid()->removeItem(2);
-    window.grid()->removeItem(2);
-    ModDiary::DiaryModified = true;
-    QVERIFY(fileMenu(window, Save));
+    test.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(readBytes(path), carRecord + blankRecord);
-    QVERIFY(!ModDiary::DiaryModified);
-    QCOMPARE(window.grid()->row(), 2);
-    QCOMPARE(window.grid()->col(), 2);
-    QCOMPARE(diaryFilesIn(diary.programFolder()), QStringList{"diary.dry"});
+    QCOMPARE(fileBytes(path), carRecord + blankRecord);
+    QVERIFY(!test.diary().isModified());
+    QCOMPARE(test.grid().row(), 2);
+    QCOMPARE(test.grid().col(), 2);
+    QCOMPARE(diaryFilesIn(test.entryFolder()), QStringList{"diary.dry"});
 }
 
 void tst_FileCommands::saveAs_data()
@@ -258,242 +275,206 @@ void tst_FileCommands::saveAs()
 {
     QFETCH(bool, exists);
     QFETCH(bool, replace);
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString first = diary.filePath(QStringLiteral("first.dry"));
-    const QString second = diary.filePath(QStringLiteral("second.dry"));
+    TestDiary test;
+    const QString first = test.filePath(QStringLiteral("first.dry"));
+    const QString second = test.filePath(QStringLiteral("second.dry"));
     const QByteArray old = carRecord + carRecord + carRecord + blankRecord;
     if (exists)
-        QVERIFY(writeBytes(second, old));
-    addEntry(window, dentist);
-    QVERIFY(saveUnder(window, first));
-    addEntry(window, car);
+        writeFileBytes(second, old);
+    test.diary().addEntry(dentist);
+    QVERIFY(runWithFileDialog(test, Menu::FileSave, first));
+    test.diary().addEntry(car);
 
     ModalDialogs dialogs;
     dialogs.expectFileDialog(second);
     if (exists)
-        dialogs.expectMessage(OverwriteQuestion, OverwriteCaption, QMessageBox::Question,
-                              replace ? QMessageBox::Yes : QMessageBox::No);
-    QVERIFY(fileMenu(window, SaveAs));
+        dialogs.expectMessage(MessageText::DiaryOverwriteQuestion, MessageText::OverwriteCaption,
+                              QMessageBox::Question, replace ? QMessageBox::Yes : QMessageBox::No);
+    test.triggerMenu(Menu::FileSaveAs);
     VERIFY_DIALOGS(dialogs);
 
     const QByteArray diaryBytes = dentistRecord + carRecord + blankRecord;
     if (exists && !replace) {
-        QCOMPARE(readBytes(second), old);
-        QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + first);
-        QCOMPARE(window.fileDialog().fileName(), first);
-        QVERIFY(ModDiary::DiaryModified);
+        QCOMPARE(fileBytes(second), old);
+        QCOMPARE(test.window().windowTitle(), captionOf(first));
+        QVERIFY(test.diary().isModified());
         // A later Save still goes to the diary's own file.
-        QVERIFY(fileMenu(window, Save));
+        test.triggerMenu(Menu::FileSave);
         VERIFY_DIALOGS(dialogs);
-        QCOMPARE(readBytes(first), diaryBytes);
-        QCOMPARE(readBytes(second), old);
+        QCOMPARE(fileBytes(first), diaryBytes);
+        QCOMPARE(fileBytes(second), old);
         return;
     }
-    QCOMPARE(readBytes(second), diaryBytes);
-    QCOMPARE(readBytes(first), dentistRecord + blankRecord);
-    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + second);
-    QCOMPARE(window.fileDialog().fileName(), second);
-    QVERIFY(!ModDiary::DiaryModified);
+    QCOMPARE(fileBytes(second), diaryBytes);
+    QCOMPARE(fileBytes(first), dentistRecord + blankRecord);
+    QCOMPARE(test.window().windowTitle(), captionOf(second));
+    QVERIFY(!test.diary().isModified());
 }
 
 void tst_FileCommands::open_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("create");
-    QTest::addColumn<bool>("accepted");
+    // What is typed in the dialog, when it is not the name itself.
+    QTest::addColumn<QString>("typed");
+    // A null text makes no file.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<EntryRows>("opened");
 
-    QTest::newRow("diary file") << "other.dry" << true << true;
-    QTest::newRow("upper-case DRY") << "OTHER.DRY" << true << true;
-    QTest::newRow("dry without a dot") << "week.laundry" << true << true;
-    QTest::newRow("text file") << "other.txt" << true << false;
-    QTest::newRow("missing file") << "missing.dry" << false << false;
+    const QByteArray diaryBytes = carRecord + dentistRecord + blankRecord;
+    const EntryRows twoEntries{car, dentist, blank};
+    const QString same;
+    QTest::newRow("diary file") << "other.dry" << same << diaryBytes << twoEntries;
+    QTest::newRow("upper-case DRY") << "OTHER.DRY" << same << diaryBytes << twoEntries;
+    QTest::newRow("dry without a dot") << "week.laundry" << same << diaryBytes << twoEntries;
+    QTest::newRow("no extension, named as it is") << "laundry" << same << diaryBytes << twoEntries;
+    QTest::newRow("a name of no file gets .dry") << "other.dry"
+                                                 << "other" << diaryBytes << twoEntries;
+    QTest::newRow("empty file is an empty diary")
+        << "empty.dry" << same << QByteArray("") << EntryRows{blank};
+    QTest::newRow("text file refused") << "other.txt" << same << diaryBytes << EntryRows{};
+    QTest::newRow("missing file refused") << "missing.dry" << same << QByteArray() << EntryRows{};
+    QTest::newRow("dialog cancelled") << QString() << same << QByteArray() << EntryRows{};
 }
 
 void tst_FileCommands::open()
 {
     QFETCH(QString, name);
-    QFETCH(bool, create);
-    QFETCH(bool, accepted);
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString current = diary.filePath(QStringLiteral("current.dry"));
-    const QString other = diary.filePath(name);
-    const QByteArray otherBytes = carRecord + dentistRecord + blankRecord;
-    if (create)
-        QVERIFY(writeBytes(other, otherBytes));
-    addEntry(window, dentist);
-    QVERIFY(saveUnder(window, current));
-    ModDiary::DiaryModified = false;
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, bytes);
+    QFETCH(EntryRows, opened);
+    TestDiary test;
+    const QString current = test.filePath(QStringLiteral("current.dry"));
+    const QString other = name.isEmpty() ? QString() : test.filePath(name);
+    if (!bytes.isNull())
+        writeFileBytes(other, bytes);
+    test.diary().addEntry(dentist);
+    QVERIFY(runWithFileDialog(test, Menu::FileSave, current));
 
     ModalDialogs dialogs;
-    dialogs.expectFileDialog(other);
-    QVERIFY(fileMenu(window, Open));
+    dialogs.expectFileDialog(typed.isEmpty() ? other : test.filePath(typed));
+    test.triggerMenu(Menu::FileOpen);
     VERIFY_DIALOGS(dialogs);
 
-    if (accepted) {
-        QCOMPARE(gridRows(window), (Rows{car, dentist, {}}));
-        QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + other);
-        QCOMPARE(window.fileDialog().fileName(), other);
-        QCOMPARE(window.grid()->row(), 3);
-        QCOMPARE(window.grid()->col(), 2);
-        QVERIFY(!ModDiary::DiaryModified);
+    if (!opened.empty()) {
+        QCOMPARE(diaryRows(test.diary()), opened);
+        QCOMPARE(test.window().windowTitle(), captionOf(other));
+        QCOMPARE(test.grid().row(), test.grid().rows() - 1);
+        QCOMPARE(test.grid().col(), 2);
+        QVERIFY(!test.diary().isModified());
         return;
     }
-    QCOMPARE(gridRows(window), (Rows{dentist, {}}));
-    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + current);
-    QCOMPARE(window.fileDialog().fileName(), current);
+    QCOMPARE(diaryRows(test.diary()), (EntryRows{dentist, blank}));
+    QCOMPARE(test.window().windowTitle(), captionOf(current));
     // A later Save still writes the diary's own file, not the refused one.
-    addEntry(window, car);
-    QVERIFY(fileMenu(window, Save));
+    test.diary().addEntry(car);
+    test.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(readBytes(current), dentistRecord + carRecord + blankRecord);
-    QCOMPARE(QFile::exists(other), create);
-    if (create)
-        QCOMPARE(readBytes(other), otherBytes);
+    QCOMPARE(fileBytes(current), dentistRecord + carRecord + blankRecord);
+    if (!bytes.isNull())
+        QCOMPARE(fileBytes(other), bytes);
 }
 
-void tst_FileCommands::savedDiaryOpensWithSameRows()
+// A typed pattern shows the files it matches instead of closing the dialog.
+void tst_FileCommands::typedPatternFiltersTheOpenList()
 {
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString path = diary.filePath(QStringLiteral("round.dry"));
-    const QString seventy(70, QLatin1Char('s'));
-    addEntry(window, {"12-7-2026", "7:05:31 PM", QStringLiteral("café at 5 €")});
-    addEntry(window, {"12-31-2026-x", "10:05:31 PM", seventy});
-    addEntry(window, {"12-31-2026-xyz", "10:05:31 PM", QStringLiteral("Ωmega ") + seventy});
-    QVERIFY(saveUnder(window, path));
-    QCOMPARE(readBytes(path).size(), 4 * DiaryRecord::Length);
-    QCOMPARE(readBytes(path).left(DiaryRecord::Length),
-             record("12-7-2026", "7:05:31 PM", "caf\xE9 at 5 \x80"));
-
+    TestDiary test;
+    writeFileBytes(test.filePath(QStringLiteral("notes.txt")), carRecord);
+    writeFileBytes(test.filePath(QStringLiteral("week.dry")), dentistRecord);
+    QStringList listed;
+    bool stayedOpen = false;
     ModalDialogs dialogs;
-    QVERIFY(fileMenu(window, New));
-    QCOMPARE(gridRows(window), Rows{{}});
-    dialogs.expectFileDialog(path);
-    QVERIFY(fileMenu(window, Open));
+    dialogs.expect(QStringLiteral("QFileDialog"), [&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        files->setDirectory(test.entryFolder());
+        auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(QStringLiteral("*"));
+        static_cast<QDialog *>(files)->accept();
+        stayedOpen = files->isVisible();
+        QTest::qWait(200);
+        auto *list = files->findChild<QListView *>(QStringLiteral("listView"));
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        name->setText(QStringLiteral("week.dry"));
+        static_cast<QDialog *>(files)->accept();
+    });
+    test.triggerMenu(Menu::FileOpen);
     VERIFY_DIALOGS(dialogs);
-
-    const Rows expected{{"12-7-2026", "7:05:31 PM", QStringLiteral("café at 5 €")},
-                        {"12-31-2026-x", "10:05:31 PM", seventy},
-                        {"12-31-2026-x", "10:05:31 PM", "?mega " + seventy.left(64)},
-                        {}};
-    QCOMPARE(gridRows(window), expected);
+    QVERIFY(stayedOpen);
+    QVERIFY2(listed.contains(QStringLiteral("notes.txt")), qPrintable(listed.join(u',')));
+    QCOMPARE(diaryRows(test.diary()), (EntryRows{dentist, blank}));
 }
 
-void tst_FileCommands::emptyFileOpensAsEmptyDiary()
+// The file dialogs leave no settings file with the folders of diaries behind.
+void tst_FileCommands::fileDialogsKeepNoHistory()
 {
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString path = diary.filePath(QStringLiteral("empty.dry"));
-    QVERIFY(writeBytes(path, QByteArray()));
-    addEntry(window, dentist);
-    ModDiary::DiaryModified = false;
-
-    ModalDialogs dialogs;
-    dialogs.expectFileDialog(path);
-    QVERIFY(fileMenu(window, Open));
-    VERIFY_DIALOGS(dialogs);
-
-    QCOMPARE(window.grid()->rows(), 2);
-    QCOMPARE(gridRows(window), Rows{{}});
-    QCOMPARE(window.grid()->cell(0, 2), QStringLiteral("Subject"));
-    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + path);
-    // Saving it again gives the one blank record of an empty diary.
-    QVERIFY(fileMenu(window, Save));
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(readBytes(path), blankRecord);
+    const QString settings =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/QtProject.conf");
+    QFile::remove(settings);
+    TestDiary test;
+    const QString path = test.filePath(QStringLiteral("kept.dry"));
+    QVERIFY(runWithFileDialog(test, Menu::FileSaveAs, path));
+    QVERIFY(runWithFileDialog(test, Menu::FileOpen, path));
+    QCOMPARE(test.diary().fileName(), path);
+    QVERIFY2(!QFile::exists(settings), qPrintable(fileBytes(settings)));
 }
 
-void tst_FileCommands::newWithUnsavedChanges_data()
+void tst_FileCommands::unsavedChangesBeforeNewOrOpen_data()
 {
+    QTest::addColumn<bool>("open");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("saveName");
-    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("replaced");
 
-    QTest::newRow("No drops the entries") << false << QString() << true;
-    QTest::newRow("Yes saves, then clears") << true << "saved.dry" << true;
-    QTest::newRow("Yes, save dialog cancelled") << true << QString() << false;
+    for (const bool open : {false, true}) {
+        const char *command = open ? "Open" : "New";
+        QTest::addRow("%s, No drops the changes", command) << open << false << QString() << true;
+        QTest::addRow("%s, Yes saves first", command) << open << true << "saved.dry" << true;
+        QTest::addRow("%s, Yes but save cancelled", command) << open << true << QString() << false;
+    }
 }
 
-void tst_FileCommands::newWithUnsavedChanges()
+void tst_FileCommands::unsavedChangesBeforeNewOrOpen()
 {
+    QFETCH(bool, open);
     QFETCH(bool, yes);
     QFETCH(QString, saveName);
-    QFETCH(bool, cleared);
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    addEntry(window, dentist);
-    const QString path = saveName.isEmpty() ? QString() : diary.filePath(saveName);
+    QFETCH(bool, replaced);
+    TestDiary test;
+    const QString other = test.filePath(QStringLiteral("other.dry"));
+    writeFileBytes(other, carRecord + blankRecord);
+    test.diary().addEntry(dentist);
 
     ModalDialogs dialogs;
-    dialogs.expectMessage(SaveQuestion, SaveCaption, QMessageBox::Question,
-                          yes ? QMessageBox::Yes : QMessageBox::No);
+    expectSaveQuestion(dialogs, yes);
     if (yes)
-        dialogs.expectFileDialog(path);
-    QVERIFY(fileMenu(window, New));
-    VERIFY_DIALOGS(dialogs);
-
-    QCOMPARE(window.windowTitle(), frmDiary::UntitledCaption);
-    QCOMPARE(window.fileDialog().fileName(), QString());
-    QCOMPARE(diaryFilesIn(diary.programFolder()),
-             saveName.isEmpty() ? QStringList() : QStringList{saveName});
-    if (!path.isEmpty())
-        QCOMPARE(readBytes(path), dentistRecord + blankRecord);
-    if (!cleared) {
-        QCOMPARE(gridRows(window), (Rows{dentist, {}}));
-        QVERIFY(ModDiary::DiaryModified);
-        return;
-    }
-    QCOMPARE(gridRows(window), Rows{{}});
-    QCOMPARE(window.grid()->row(), 1);
-    QCOMPARE(window.grid()->col(), 2);
-    QVERIFY(!ModDiary::DiaryModified);
-}
-
-void tst_FileCommands::openWithUnsavedChanges_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::addColumn<bool>("cancelSave");
-
-    QTest::newRow("No opens the other diary") << false << false;
-    QTest::newRow("Yes saves, then opens") << true << false;
-    QTest::newRow("Yes, save dialog cancelled: nothing opened") << true << true;
-}
-
-void tst_FileCommands::openWithUnsavedChanges()
-{
-    QFETCH(bool, yes);
-    QFETCH(bool, cancelSave);
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString other = diary.filePath(QStringLiteral("other.dry"));
-    const QString saved = diary.filePath(QStringLiteral("saved.dry"));
-    QVERIFY(writeBytes(other, carRecord + blankRecord));
-    addEntry(window, dentist);
-
-    ModalDialogs dialogs;
-    dialogs.expectMessage(SaveQuestion, SaveCaption, QMessageBox::Question,
-                          yes ? QMessageBox::Yes : QMessageBox::No);
-    if (yes)
-        dialogs.expectFileDialog(cancelSave ? QString() : saved);
-    if (!cancelSave)
+        dialogs.expectFileDialog(saveName.isEmpty() ? QString() : test.filePath(saveName));
+    if (open && replaced)
         dialogs.expectFileDialog(other);
-    QVERIFY(fileMenu(window, Open));
+    test.triggerMenu(open ? Menu::FileOpen : Menu::FileNew);
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(QFile::exists(saved), yes && !cancelSave);
-    if (QFile::exists(saved))
-        QCOMPARE(readBytes(saved), dentistRecord + blankRecord);
-    if (cancelSave) {
-        QCOMPARE(gridRows(window), (Rows{dentist, {}}));
-        QCOMPARE(window.windowTitle(), frmDiary::UntitledCaption);
-        QVERIFY(ModDiary::DiaryModified);
+    const QStringList files =
+        saveName.isEmpty() ? QStringList{"other.dry"} : QStringList{"other.dry", saveName};
+    QCOMPARE(diaryFilesIn(test.entryFolder()), files);
+    if (!saveName.isEmpty())
+        QCOMPARE(fileBytes(test.filePath(saveName)), dentistRecord + blankRecord);
+    if (!replaced) {
+        QCOMPARE(diaryRows(test.diary()), (EntryRows{dentist, blank}));
+        QCOMPARE(test.window().windowTitle(), frmDiary::UntitledCaption);
+        QVERIFY(test.diary().isModified());
         return;
     }
-    QCOMPARE(gridRows(window), (Rows{car, {}}));
-    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + other);
-    QVERIFY(!ModDiary::DiaryModified);
+    QVERIFY(!test.diary().isModified());
+    QCOMPARE(test.grid().row(), test.grid().rows() - 1);
+    QCOMPARE(test.grid().col(), 2);
+    if (open) {
+        QCOMPARE(diaryRows(test.diary()), (EntryRows{car, blank}));
+        QCOMPARE(test.window().windowTitle(), captionOf(other));
+    } else {
+        QCOMPARE(diaryRows(test.diary()), EntryRows{blank});
+        QCOMPARE(test.window().windowTitle(), frmDiary::UntitledCaption);
+    }
 }
 
 void tst_FileCommands::exitAndClose_data()
@@ -523,38 +504,36 @@ void tst_FileCommands::exitAndClose()
     QFETCH(bool, yes);
     QFETCH(QString, saveName);
     QFETCH(bool, closes);
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    addEntry(window, dentist);
-    ModDiary::DiaryModified = modified;
+    TestDiary test;
+    test.diary().addEntry(dentist);
+    test.diary().setModified(modified);
 
     // Exit asks once: its own question, never the closing one as well.
     ModalDialogs dialogs;
     if (modified)
-        dialogs.expectMessage(SaveQuestion, SaveCaption, QMessageBox::Question,
-                              yes ? QMessageBox::Yes : QMessageBox::No);
+        expectSaveQuestion(dialogs, yes);
     if (yes)
-        dialogs.expectFileDialog(saveName.isEmpty() ? QString() : diary.filePath(saveName));
+        dialogs.expectFileDialog(saveName.isEmpty() ? QString() : test.filePath(saveName));
     if (byExit)
-        QVERIFY(fileMenu(window, Exit));
+        test.triggerMenu(Menu::FileExit);
     else
-        QCOMPARE(window.close(), closes);
+        QCOMPARE(test.window().close(), closes);
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(window.isVisible(), !closes);
-    QCOMPARE(diaryFilesIn(diary.programFolder()),
+    QCOMPARE(test.window().isVisible(), !closes);
+    QCOMPARE(diaryFilesIn(test.entryFolder()),
              saveName.isEmpty() ? QStringList() : QStringList{saveName});
     if (!saveName.isEmpty())
-        QCOMPARE(readBytes(diary.filePath(saveName)), dentistRecord + blankRecord);
+        QCOMPARE(fileBytes(test.filePath(saveName)), dentistRecord + blankRecord);
     if (!closes) {
-        QCOMPARE(gridRows(window), (Rows{dentist, {}}));
-        QVERIFY(ModDiary::DiaryModified);
+        QCOMPARE(diaryRows(test.diary()), (EntryRows{dentist, blank}));
+        QVERIFY(test.diary().isModified());
     }
 }
 
 void tst_FileCommands::failedSaveKeepsDiaryAndOldFile_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("saveAs");
     QTest::addColumn<QString>("diaryName");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("lockFolder");
@@ -564,83 +543,74 @@ void tst_FileCommands::failedSaveKeepsDiaryAndOldFile_data()
     // cannot be written while the old file stays in place; root cannot either.
     const QString longName = QString(248, QLatin1Char('d')) + QStringLiteral(".dry");
     QTest::newRow("Save into a folder that cannot be written")
-        << int(Save) << diaryName << QString() << true;
-    QTest::newRow("Save where no new copy can be made")
-        << int(Save) << longName << QString() << false;
+        << false << diaryName << QString() << true;
+    QTest::newRow("Save where no new copy can be made") << false << longName << QString() << false;
     QTest::newRow("Save As into a missing folder")
-        << int(SaveAs) << diaryName << "missing/diary.dry" << false;
-    QTest::newRow("Save As under a file")
-        << int(SaveAs) << diaryName << "plain.txt/diary.dry" << false;
+        << true << diaryName << "missing/diary.dry" << false;
+    QTest::newRow("Save As under a file") << true << diaryName << "plain.txt/diary.dry" << false;
 }
 
 void tst_FileCommands::failedSaveKeepsDiaryAndOldFile()
 {
-    QFETCH(int, command);
+    QFETCH(bool, saveAs);
     QFETCH(QString, diaryName);
     QFETCH(QString, target);
     QFETCH(bool, lockFolder);
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString folder = diary.filePath(QStringLiteral("diaries"));
-    QVERIFY(QDir(diary.programFolder()).mkdir(QStringLiteral("diaries")));
-    QVERIFY(writeBytes(diary.filePath(QStringLiteral("plain.txt")), "plain"));
+    TestDiary test;
+    const QString folder = test.filePath(QStringLiteral("diaries"));
+    QVERIFY(QDir(test.entryFolder()).mkdir(QStringLiteral("diaries")));
+    writeFileBytes(test.filePath(QStringLiteral("plain.txt")), "plain");
     const QString path = QDir(folder).filePath(diaryName);
-    QVERIFY(writeBytes(path, dentistRecord + blankRecord));
-    ModalDialogs dialogs;
-    dialogs.expectFileDialog(path);
-    QVERIFY(fileMenu(window, Open));
-    VERIFY_DIALOGS(dialogs);
-    addEntry(window, car);
-    const QString caption = window.windowTitle();
-    QCOMPARE(caption, frmDiary::CaptionPrefix + path);
+    writeFileBytes(path, dentistRecord + blankRecord);
+    QVERIFY(runWithFileDialog(test, Menu::FileOpen, path));
+    test.diary().addEntry(car);
+    QCOMPARE(test.window().windowTitle(), captionOf(path));
 
     LockedFolder locked(lockFolder ? folder : QString());
     if (lockFolder && !locked.locked())
         QSKIP("this user may write into folders without write permission (root)");
-    const QString failing = target.isEmpty() ? path : diary.filePath(target);
+    const QString failing = target.isEmpty() ? path : test.filePath(target);
 
-    if (command == SaveAs)
+    ModalDialogs dialogs;
+    if (saveAs)
         dialogs.expectFileDialog(failing);
     expectFailure(dialogs, failing);
-    QVERIFY(fileMenu(window, FileItem(command)));
+    test.triggerMenu(saveAs ? Menu::FileSaveAs : Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(readBytes(path), dentistRecord + blankRecord);
+    QCOMPARE(fileBytes(path), dentistRecord + blankRecord);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{diaryName});
-    QCOMPARE(readBytes(diary.filePath(QStringLiteral("plain.txt"))), QByteArray("plain"));
-    QCOMPARE(window.windowTitle(), caption);
-    QCOMPARE(window.fileDialog().fileName(), path);
-    QVERIFY(ModDiary::DiaryModified);
-    QCOMPARE(gridRows(window), (Rows{dentist, car, {}}));
+    QCOMPARE(fileBytes(test.filePath(QStringLiteral("plain.txt"))), QByteArray("plain"));
+    QCOMPARE(test.window().windowTitle(), captionOf(path));
+    QVERIFY(test.diary().isModified());
+    QCOMPARE(diaryRows(test.diary()), (EntryRows{dentist, car, blank}));
 }
 
 void tst_FileCommands::failedSaveAtClosingKeepsWindowOpen()
 {
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    addEntry(window, dentist);
-    const QString failing = diary.filePath(QStringLiteral("missing/diary.dry"));
+    TestDiary test;
+    test.diary().addEntry(dentist);
+    const QString failing = test.filePath(QStringLiteral("missing/diary.dry"));
 
     ModalDialogs dialogs;
-    dialogs.expectMessage(SaveQuestion, SaveCaption, QMessageBox::Question, QMessageBox::Yes);
+    expectSaveQuestion(dialogs, true);
     dialogs.expectFileDialog(failing);
     expectFailure(dialogs, failing);
-    QVERIFY(!window.close());
+    QVERIFY(!test.window().close());
     VERIFY_DIALOGS(dialogs);
 
-    QVERIFY(window.isVisible());
-    QCOMPARE(window.windowTitle(), frmDiary::UntitledCaption);
-    QCOMPARE(window.fileDialog().fileName(), QString());
-    QVERIFY(ModDiary::DiaryModified);
-    QCOMPARE(gridRows(window), (Rows{dentist, {}}));
+    QVERIFY(test.window().isVisible());
+    QCOMPARE(test.window().windowTitle(), frmDiary::UntitledCaption);
+    QVERIFY(test.diary().isModified());
+    QCOMPARE(diaryRows(test.diary()), (EntryRows{dentist, blank}));
 
     // The user can still save elsewhere, and then the window closes.
-    const QString path = diary.filePath(QStringLiteral("elsewhere.dry"));
-    dialogs.expectMessage(SaveQuestion, SaveCaption, QMessageBox::Question, QMessageBox::Yes);
+    const QString path = test.filePath(QStringLiteral("elsewhere.dry"));
+    expectSaveQuestion(dialogs, true);
     dialogs.expectFileDialog(path);
-    QVERIFY(window.close());
+    QVERIFY(test.window().close());
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(readBytes(path), dentistRecord + blankRecord);
+    QCOMPARE(fileBytes(path), dentistRecord + blankRecord);
 }
 
 void tst_FileCommands::unreadableFileLeavesDiaryUntouched_data()
@@ -656,17 +626,16 @@ void tst_FileCommands::unreadableFileLeavesDiaryUntouched_data()
 void tst_FileCommands::unreadableFileLeavesDiaryUntouched()
 {
     QFETCH(bool, readError);
-    TestDiary diary;
-    frmDiary &window = diary.window();
-    const QString current = diary.filePath(QStringLiteral("current.dry"));
-    const QString unreadable = diary.filePath(QStringLiteral("unreadable.dry"));
-    addEntry(window, dentist);
-    QVERIFY(saveUnder(window, current));
-    addEntry(window, car);
+    TestDiary test;
+    const QString current = test.filePath(QStringLiteral("current.dry"));
+    const QString unreadable = test.filePath(QStringLiteral("unreadable.dry"));
+    test.diary().addEntry(dentist);
+    QVERIFY(runWithFileDialog(test, Menu::FileSave, current));
+    test.diary().addEntry(car);
     if (readError) {
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), unreadable));
     } else {
-        QVERIFY(writeBytes(unreadable, carRecord + blankRecord));
+        writeFileBytes(unreadable, carRecord + blankRecord);
         QVERIFY(QFile::setPermissions(unreadable, QFile::WriteOwner));
         QFile probe(unreadable);
         if (probe.open(QIODevice::ReadOnly))
@@ -674,16 +643,16 @@ void tst_FileCommands::unreadableFileLeavesDiaryUntouched()
     }
 
     ModalDialogs dialogs;
-    dialogs.expectMessage(SaveQuestion, SaveCaption, QMessageBox::Question, QMessageBox::No);
+    expectSaveQuestion(dialogs, false);
     dialogs.expectFileDialog(unreadable);
     expectFailure(dialogs, unreadable);
-    QVERIFY(fileMenu(window, Open));
+    test.triggerMenu(Menu::FileOpen);
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(gridRows(window), (Rows{dentist, car, {}}));
-    QCOMPARE(window.windowTitle(), frmDiary::CaptionPrefix + current);
-    QCOMPARE(window.fileDialog().fileName(), current);
-    QVERIFY(ModDiary::DiaryModified);
+    QCOMPARE(diaryRows(test.diary()), (EntryRows{dentist, car, blank}));
+    QCOMPARE(test.window().windowTitle(), captionOf(current));
+    QCOMPARE(test.diary().fileName(), current);
+    QVERIFY(test.diary().isModified());
 }
 
 QTEST_MAIN(tst_FileCommands)

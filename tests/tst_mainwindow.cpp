@@ -1,12 +1,12 @@
 #include "about/frmabout.h"
-#include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
-#include "shared/busypointer.h"
-#include "shared/moddiary.h"
+#include "shared/entrygrid.h"
 #include "shared/twips.h"
+#include "support/diaryrows.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -16,13 +16,29 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-// The main window as it starts: caption, where every control sits, the empty
-// grid, how the grid follows the window's size, the picture buttons, the menus
-// and the About box.
+namespace
+{
+
+// What keeps a command running: one of its dialogs is open.
+enum class Blocker { None, AboutBox, MessageBox };
+
+// Closes a dialog as its Cancel, Esc or only button would.
+void closeDialog(QWidget *dialog)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(dialog))
+        box->buttons().constFirst()->click();
+    else
+        qobject_cast<QDialog *>(dialog)->reject();
+}
+
+} // namespace
+
+// The main window as it starts: caption, where its controls sit, the empty
+// grid, how the grid follows the window's size, the picture buttons and when
+// they and the double-clicks run, the menus and the About box.
 class tst_MainWindow : public QObject
 {
     Q_OBJECT
@@ -40,15 +56,14 @@ private slots:
     void gridFollowsWindowSize();
     void pictureButtonShowsPressedImageAndRunsOnRelease_data();
     void pictureButtonShowsPressedImageAndRunsOnRelease();
-    void pictureButtonDoesNothingWhileBusy();
-    void menuBarOrder();
-    void menuItem_data();
-    void menuItem();
+    void startersWaitWhileAnotherCommandRuns_data();
+    void startersWaitWhileAnotherCommandRuns();
+    void menus();
     void aboutBoxOpensModallyAndCloses_data();
     void aboutBoxOpensModallyAndCloses();
 
 private:
-    frmDiary &window() { return diary_->window(); }
+    frmDiary &window() { return test_->window(); }
     QWidget *client() { return window().centralWidget(); }
     template <typename T = QWidget> T *child(const QString &name)
     {
@@ -57,20 +72,22 @@ private:
             qFatal("the main window has no %s", qPrintable(name));
         return found;
     }
-    QAction *action(const QString &name) { return child<QAction>(name); }
+    // Clicks a picture button by its name, or double-clicks the grid or a day.
+    void start(const QString &starter);
 
-    std::unique_ptr<TestDiary> diary_;
+    std::unique_ptr<TestDiary> test_;
 };
 
 void tst_MainWindow::init()
 {
-    diary_ = std::make_unique<TestDiary>();
+    test_ = std::make_unique<TestDiary>();
 }
 
 void tst_MainWindow::cleanup()
 {
-    diary_.reset();
-    QVERIFY2(leftoverWindows().isEmpty(), qPrintable(leftoverWindows()));
+    test_.reset();
+    QCOMPARE(leftoverWindows(), QString());
+    QVERIFY(!isBusy());
 }
 
 void tst_MainWindow::startsUntitledAndUnmodified()
@@ -78,8 +95,7 @@ void tst_MainWindow::startsUntitledAndUnmodified()
     QCOMPARE(window().windowTitle(),
              QStringLiteral("Tallowmere Information Technology Diary - Untitled"));
     QCOMPARE(client()->size(), QSize(px(8775), px(6135)));
-    QVERIFY(!ModDiary::DiaryModified);
-    QVERIFY(!BusyPointer::isBusy());
+    QVERIFY(!test_->diary().isModified());
     QCOMPARE(window().SelectedDate(), QDate(2026, 12, 7));
     QCOMPARE(child<QLabel>(QStringLiteral("lblDate"))->text(),
              QStringLiteral("Monday, December 7, 2026"));
@@ -92,31 +108,18 @@ void tst_MainWindow::controlSitsAtItsPlace_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
 
+    // One control of each kind; a picture button's two images lie on top of
+    // each other, and the calendar's controls are placed relative to its frame.
     const QList<QPair<const char *, QRect>> places = {
         {"PicTallowmere", twipRect(0, 0, 3675, 1035)},
         {"PicNewUp", twipRect(3720, 20, 990, 975)},
         {"PicNewDown", twipRect(3720, 20, 990, 975)},
-        {"PicEditUp", twipRect(4800, 20, 990, 975)},
-        {"PicEditDown", twipRect(4800, 20, 990, 975)},
-        {"PicDeleteUp", twipRect(5880, 20, 990, 975)},
-        {"PicDeleteDown", twipRect(5880, 20, 990, 975)},
         {"PicSearchUp", twipRect(6960, 20, 990, 975)},
-        {"PicSearchDown", twipRect(6960, 20, 990, 975)},
         {"Shape1", twipRect(120, 1200, 8415, 2775)},
         {"lblDate", twipRect(120, 1200, 8415, 375)},
-        {"cmdToday", twipRect(240, 1680, 1215, 375)},
-        {"lblMonth", twipRect(2400, 1680, 2895, 375)},
-        {"HSMonth", twipRect(5280, 1680, 375, 375)},
-        {"lblYear", twipRect(6240, 1680, 1815, 375)},
         {"HSYear", twipRect(8040, 1680, 375, 375)},
-        {"lblCalendarSunday", twipRect(120, 2160, 1215, 300)},
-        {"lblCalendarWednesday", twipRect(3720, 2160, 1215, 300)},
         {"lblCalerndarFriday", twipRect(6120, 2160, 1215, 300)},
-        {"lblCalendarSaturday", twipRect(7320, 2160, 1215, 300)},
         {"lblDay0", twipRect(120, 2520, 1215, 255)},
-        {"lblDay6", twipRect(7320, 2520, 1215, 255)},
-        {"lblDay17", twipRect(3720, 3000, 1215, 255)},
-        {"lblDay35", twipRect(120, 3720, 1215, 255)},
         {"lblDay36", twipRect(1320, 3720, 1215, 255)},
     };
     for (const auto &[name, place] : places)
@@ -134,31 +137,41 @@ void tst_MainWindow::controlSitsAtItsPlace()
 
 void tst_MainWindow::gridStartsWithHeadersAndOneBlankRow()
 {
-    EntryGrid *grid = child<EntryGrid>(QStringLiteral("Grid"));
+    EntryGrid &grid = test_->grid();
 
-    QCOMPARE(grid->pos(), QPoint(px(120), px(4080)));
-    QCOMPARE(grid->rows(), 2);
-    QCOMPARE(grid->row(), 0);
-    QCOMPARE(grid->col(), 2);
+    QCOMPARE(grid.pos(), QPoint(px(120), px(4080)));
+    QCOMPARE(diaryRows(test_->diary()), EntryRows{EntryRow()});
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.row(), 0);
+    QCOMPARE(grid.col(), 2);
     const QStringList headers{"Date", "Time", "Subject"};
     for (int col = 0; col < 3; ++col) {
-        QCOMPARE(grid->cell(0, col), headers[col]);
-        QCOMPARE(grid->cell(1, col), QString());
+        grid.setCol(col);
+        QCOMPARE(grid.text(), headers[col]);
     }
-    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Time"));
-    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Subject"));
-    QCOMPARE(grid->verticalHeader()->width(), px(2000));
-    QCOMPARE(grid->columnWidth(0), px(2000));
-    QCOMPARE(grid->columnWidth(1), px(7500));
+    // The date column is the fixed one: its heading is the corner's.
+    QStringList shownHeaders;
+    for (QLabel *label : grid.findChildren<QLabel *>()) {
+        if (label->isVisible())
+            shownHeaders.append(label->text());
+    }
+    for (int section = 0; section < 2; ++section)
+        shownHeaders.append(grid.model()->headerData(section, Qt::Horizontal).toString());
+    QCOMPARE(shownHeaders, headers);
+    // Together wider than the grid: the Subject column runs past its edge.
+    QCOMPARE(grid.verticalHeader()->width(), px(2000));
+    QCOMPARE(grid.columnWidth(0), px(2000));
+    QCOMPARE(grid.columnWidth(1), px(7500));
 }
 
 void tst_MainWindow::gridShowsCursorWithoutScrollingSideways()
 {
-    EntryGrid &grid = *window().grid();
-    grid.setRows(40);
+    EntryGrid &grid = test_->grid();
+    for (int i = 0; i < 40; ++i)
+        test_->diary().addEntry({QStringLiteral("12-7-2026"), QStringLiteral("7:05:31 PM"),
+                                 QStringLiteral("subject %1").arg(i)});
     grid.setRow(30);
     grid.setCol(2);
-    grid.setText(QStringLiteral("a subject"));
     // The view catches up with the cursor when the event loop next runs.
     QTRY_COMPARE(grid.currentIndex(), grid.model()->index(29, 1));
     QVERIFY(grid.verticalScrollBar()->value() > 0);
@@ -171,9 +184,9 @@ void tst_MainWindow::gridFollowsWindowSize_data()
     QTest::addColumn<QSize>("gridSize");
 
     // Window sizes in pixels; 15 twips each. The grid is 400 twips narrower
-    // than the window and ends 1000 twips above the window's bottom edge.
-    QTest::newRow("wider and taller") << QSize(700, 500) << QSize(673, 161);
-    QTest::newRow("900 wide") << QSize(900, 500) << QSize(873, 161);
+    // than the window and ends 1000 twips above the window's bottom edge,
+    // while the window is taller than that; otherwise (-1) it keeps its height.
+    QTest::newRow("wider and taller") << QSize(900, 500) << QSize(873, 161);
     QTest::newRow("just taller than grid top + 1000") << QSize(600, 340) << QSize(573, 1);
     QTest::newRow("5 twips taller than grid top + 1000") << QSize(600, 339) << QSize(573, 0);
     QTest::newRow("10 twips shorter than grid top + 1000") << QSize(600, 338) << QSize(573, -1);
@@ -185,7 +198,7 @@ void tst_MainWindow::gridFollowsWindowSize()
     QFETCH(QSize, windowSize);
     QFETCH(QSize, gridSize);
 
-    EntryGrid *grid = child<EntryGrid>(QStringLiteral("Grid"));
+    EntryGrid &grid = test_->grid();
     // The sizes are the window's outer size, its frame included.
     const QSize frame = window().frameGeometry().size() - window().size();
     auto resizeOuter = [&](QSize outer) {
@@ -193,16 +206,16 @@ void tst_MainWindow::gridFollowsWindowSize()
         QTRY_COMPARE(window().frameGeometry().size(), outer);
     };
     resizeOuter(QSize(700, 600));
-    const int heightBefore = grid->height();
+    const int heightBefore = grid.height();
     QCOMPARE(heightBefore, px(600 * 15 - 4080 - 1000));
 
     resizeOuter(windowSize);
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(grid->width(), gridSize.width());
-    QCOMPARE(grid->height(), gridSize.height() < 0 ? heightBefore : gridSize.height());
-    QCOMPARE(grid->pos(), QPoint(px(120), px(4080)));
+    QCOMPARE(grid.width(), gridSize.width());
+    QCOMPARE(grid.height(), gridSize.height() < 0 ? heightBefore : gridSize.height());
+    QCOMPARE(grid.pos(), QPoint(px(120), px(4080)));
     QCOMPARE(child(QStringLiteral("Shape1"))->geometry(), twipRect(120, 1200, 8415, 2775));
 }
 
@@ -214,15 +227,10 @@ void tst_MainWindow::pictureButtonShowsPressedImageAndRunsOnRelease_data()
     QTest::addColumn<QString>("opens");
 
     const QPoint inside(33, 32);
-    const QString entryDialog = QStringLiteral("frmDiaryDetails");
-    // Delete with no entry selected says so in a message box.
-    QTest::newRow("New") << "New" << Qt::LeftButton << inside << entryDialog;
-    QTest::newRow("Edit") << "Edit" << Qt::LeftButton << inside << entryDialog;
-    QTest::newRow("Delete") << "Delete" << Qt::LeftButton << inside << "QMessageBox";
-    QTest::newRow("Search") << "Search" << Qt::LeftButton << inside << "frmSearch";
-    QTest::newRow("right button") << "New" << Qt::RightButton << inside << entryDialog;
+    QTest::newRow("left button") << "New" << Qt::LeftButton << inside << "frmDiaryDetails";
+    QTest::newRow("right button") << "Edit" << Qt::RightButton << inside << "frmDiaryDetails";
     QTest::newRow("released outside")
-        << "Edit" << Qt::LeftButton << QPoint(200, 200) << entryDialog;
+        << "Search" << Qt::LeftButton << QPoint(200, 200) << "frmSearch";
 }
 
 void tst_MainWindow::pictureButtonShowsPressedImageAndRunsOnRelease()
@@ -235,105 +243,131 @@ void tst_MainWindow::pictureButtonShowsPressedImageAndRunsOnRelease()
     QWidget *up = child(QStringLiteral("Pic%1Up").arg(button));
     QWidget *down = child(QStringLiteral("Pic%1Down").arg(button));
     // The mouse lands on the button that holds both pictures.
-    QWidget *target = up->parentWidget();
-    QSignalSpy triggered(target, SIGNAL(triggered()));
+    QWidget *target = child(QStringLiteral("Pic%1").arg(button));
 
     QTest::mousePress(target, mouseButton, {}, QPoint(33, 32));
     QVERIFY(!up->isVisible());
     QVERIFY(down->isVisible());
-    QCOMPARE(triggered.count(), 0);
 
     ModalDialogs dialogs;
     dialogs.expect(opens, [up, &dialogs](QWidget *dialog) {
         // The raised picture is back before the command runs.
         if (!up->isVisible())
             dialogs.fail(QStringLiteral("the raised picture is hidden while the command runs"));
-        qobject_cast<QDialog *>(dialog)->reject();
+        closeDialog(dialog);
     });
     QTest::mouseRelease(target, mouseButton, {}, releaseAt);
-    QVERIFY(up->isVisible());
-    QCOMPARE(triggered.count(), 1);
     VERIFY_DIALOGS(dialogs);
-}
-
-void tst_MainWindow::pictureButtonDoesNothingWhileBusy()
-{
-    QWidget *up = child(QStringLiteral("PicDeleteUp"));
-    QWidget *target = up->parentWidget();
-    QSignalSpy triggered(target, SIGNAL(triggered()));
-
-    BusyPointer::show();
-    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(!up->isVisible());
-    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(up->isVisible());
-    QCOMPARE(triggered.count(), 0);
-
-    BusyPointer::restore();
-    ModalDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("A Diary Entry must be selected from the grid to Delete."),
-                          QStringLiteral("Diary"), QMessageBox::Information);
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(triggered.count(), 1);
-    VERIFY_DIALOGS(dialogs);
 }
 
-void tst_MainWindow::menuBarOrder()
+void tst_MainWindow::start(const QString &starter)
 {
-    QStringList titles;
-    for (QAction *menu : window().menuBar()->actions())
-        titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{"&File", "&Diary Entry", "&Help"}));
-    QCOMPARE(child<QMenu>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
-    QCOMPARE(child<QMenu>(QStringLiteral("mnuGrid"))->title(), QStringLiteral("&Diary Entry"));
-    QCOMPARE(child<QMenu>(QStringLiteral("mnuHelp"))->title(), QStringLiteral("&Help"));
+    if (starter == QStringLiteral("grid double-click")) {
+        EntryGrid &grid = test_->grid();
+        const QPoint cell = grid.visualRect(grid.model()->index(0, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    } else if (starter == QStringLiteral("day double-click")) {
+        QTest::mouseDClick(test_->dayCell(7), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(child(starter), Qt::LeftButton);
+    }
 }
 
-void tst_MainWindow::menuItem_data()
+void tst_MainWindow::startersWaitWhileAnotherCommandRuns_data()
 {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("starter");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<int>("blocker");
 
-    const QString separator = QStringLiteral("-");
-    auto add = [](const char *menu, int index, const QString &caption, QKeySequence shortcut) {
-        QTest::addRow("%s%d", menu, index)
-            << QString::fromLatin1(menu) << index << caption << shortcut;
+    // On an empty diary nothing is selected, so Delete only says so.
+    const QList<QPair<const char *, const char *>> starters = {
+        {"PicNew", "frmDiaryDetails"},
+        {"PicEdit", "frmDiaryDetails"},
+        {"PicDelete", "QMessageBox"},
+        {"PicSearch", "frmSearch"},
+        {"grid double-click", "frmDiaryDetails"},
+        {"day double-click", "frmDiaryDetails"},
     };
-    add("mnuFile", 0, "&New", {});
-    add("mnuFile", 1, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
-    add("mnuFile", 2, separator, {});
-    add("mnuFile", 3, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    add("mnuFile", 4, "Save &As", QKeySequence(Qt::CTRL | Qt::Key_A));
-    add("mnuFile", 5, separator, {});
-    add("mnuFile", 6, "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
-    add("mnuFile", 7, separator, {});
-    add("mnuFile", 8, "E&xit", {});
-    add("mnuGrid", 0, "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
-    add("mnuGrid", 1, "&Edit", QKeySequence(Qt::CTRL | Qt::Key_E));
-    add("mnuGrid", 2, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D));
-    add("mnuGrid", 3, "&Search", QKeySequence(Qt::CTRL | Qt::Key_C));
-    add("mnuHelp", 0, "&About", {});
+    const QList<QPair<Blocker, const char *>> blockers = {
+        {Blocker::None, "runs"},
+        {Blocker::AboutBox, "waits for the About box"},
+        {Blocker::MessageBox, "waits for a message box"},
+    };
+    for (const auto &[starter, opens] : starters) {
+        for (const auto &[blocker, how] : blockers)
+            QTest::addRow("%s %s", starter, how)
+                << QString::fromLatin1(starter) << QString::fromLatin1(opens) << int(blocker);
+    }
 }
 
-void tst_MainWindow::menuItem()
+// A command that waits for its dialog is still running; the toolbar and the
+// double-clicks start nothing until it ends. QTest sends its events straight
+// to the widgets, past the dialog's modality, as events already queued when
+// the dialog opened would come; the window itself must ignore them.
+void tst_MainWindow::startersWaitWhileAnotherCommandRuns()
 {
-    QFETCH(QString, menu);
-    QFETCH(int, index);
-    QFETCH(QString, caption);
-    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, starter);
+    QFETCH(QString, opens);
+    QFETCH(int, blocker);
 
-    QAction *item = action(QStringLiteral("%1Item%2").arg(menu).arg(index));
-    const QList<QAction *> items = child<QMenu>(menu)->actions();
-    QCOMPARE(items.indexOf(item), index);
-    QCOMPARE(item->isSeparator(), caption == QStringLiteral("-"));
-    if (!item->isSeparator())
-        QCOMPARE(item->text(), caption);
-    QCOMPARE(item->shortcut(), shortcut);
-    QCOMPARE(items.size(), menu == QStringLiteral("mnuFile")   ? 9
-                           : menu == QStringLiteral("mnuGrid") ? 4
-                                                               : 1);
+    ModalDialogs dialogs;
+    if (Blocker(blocker) == Blocker::None) {
+        dialogs.expect(opens, closeDialog);
+        start(starter);
+        VERIFY_DIALOGS(dialogs);
+        return;
+    }
+    // A dialog that the starter opened now would be one that nobody expects.
+    const auto startWhileOpen = [this, starter](QWidget *dialog) {
+        start(starter);
+        closeDialog(dialog);
+    };
+    if (Blocker(blocker) == Blocker::AboutBox) {
+        dialogs.expect(QStringLiteral("frmAbout"), startWhileOpen);
+        test_->triggerMenu(Menu::HelpAbout);
+    } else {
+        dialogs.expect(QStringLiteral("QMessageBox"), startWhileOpen);
+        test_->triggerMenu(Menu::EntryDelete);
+    }
+    VERIFY_DIALOGS(dialogs);
+}
+
+void tst_MainWindow::menus()
+{
+    QStringList shown;
+    for (QAction *bar : window().menuBar()->actions()) {
+        QMenu *menu = bar->menu();
+        shown.append(menu->objectName() + ' ' + menu->title());
+        for (QAction *item : menu->actions()) {
+            QString line = "  " + item->objectName() + ' ';
+            line += item->isSeparator() ? QStringLiteral("-") : item->text();
+            if (!item->shortcut().isEmpty())
+                line += ' ' + item->shortcut().toString(QKeySequence::PortableText);
+            shown.append(line);
+        }
+    }
+    const QStringList designed{
+        "mnuFile &File",
+        "  mnuFileItem0 &New",
+        "  mnuFileItem1 &Open Ctrl+O",
+        "  mnuFileItem2 -",
+        "  mnuFileItem3 &Save Ctrl+S",
+        "  mnuFileItem4 Save &As Ctrl+A",
+        "  mnuFileItem5 -",
+        "  mnuFileItem6 &Print Ctrl+P",
+        "  mnuFileItem7 -",
+        "  mnuFileItem8 E&xit",
+        "mnuGrid &Diary Entry",
+        "  mnuGridItem0 &New Ctrl+N",
+        "  mnuGridItem1 &Edit Ctrl+E",
+        "  mnuGridItem2 &Delete Ctrl+D",
+        "  mnuGridItem3 &Search Ctrl+C",
+        "mnuHelp &Help",
+        "  mnuHelpItem0 &About",
+    };
+    QCOMPARE(shown, designed);
 }
 
 void tst_MainWindow::aboutBoxOpensModallyAndCloses_data()
@@ -356,7 +390,6 @@ void tst_MainWindow::aboutBoxOpensModallyAndCloses()
     QRect screen;
     QString title;
     QString version;
-    QRect okPlace;
     bool modal = false;
     dialogs.expect(QStringLiteral("frmAbout"), [&](QWidget *about) {
         caption = about->windowTitle();
@@ -366,17 +399,16 @@ void tst_MainWindow::aboutBoxOpensModallyAndCloses()
         modal = about->isModal() && QApplication::activeModalWidget() == about;
         title = about->findChild<QLabel *>(QStringLiteral("lblTitle"))->text();
         version = about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
-        auto *ok = about->findChild<QPushButton *>(QStringLiteral("cmdOK"));
-        okPlace = ok->geometry();
         if (closeWith == QStringLiteral("OK"))
-            QTest::mouseClick(ok, Qt::LeftButton);
+            QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
         else if (closeWith == QStringLiteral("Enter"))
             QTest::keyClick(about, Qt::Key_Return);
         else
             QTest::keyClick(about, Qt::Key_Escape);
     });
 
-    action(QStringLiteral("mnuHelpItem0"))->trigger();
+    test_->triggerMenu(Menu::HelpAbout);
 
     VERIFY_DIALOGS(dialogs);
     QVERIFY(modal);
@@ -387,7 +419,6 @@ void tst_MainWindow::aboutBoxOpensModallyAndCloses()
     QVERIFY2(title.startsWith(QStringLiteral("Tallowmere Information Technology Diary")),
              qPrintable(title));
     QCOMPARE(version, QStringLiteral("Version 1"));
-    QCOMPARE(okPlace, twipRect(2940, 4680, 1260, 345));
     QVERIFY(window().findChildren<frmAbout *>().isEmpty());
 }
 

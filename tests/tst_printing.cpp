@@ -1,27 +1,23 @@
-#include "entries/entrynames.h"
-#include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
-#include "printing/frmprint.h"
-#include "printing/linewrapping.h"
 #include "printing/pageprinter.h"
-#include "printing/printcommand.h"
-#include "printing/recordingprinter.h"
-#include "shared/busypointer.h"
-#include "shared/moddiary.h"
+#include "printing/printeddocument.h"
+#include "shared/entrygrid.h"
+#include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 
-#include <QAction>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace
@@ -29,32 +25,6 @@ namespace
 
 const QString Indent(14, u' ');
 const QString PdfPrinter = QStringLiteral("Print to File (PDF)");
-
-struct Entry {
-    QString dateKey;
-    QString time;
-    QString subject;
-    QByteArray textFile; // the bytes of the entry's text file; null for none
-};
-
-// Adds an entry as saving it would: into the blank last row, with a fresh
-// blank row after it, and its text file beside the program.
-void addEntry(EntryGrid &grid, const Entry &entry)
-{
-    const int row = grid.rows() - 1;
-    grid.setRows(grid.rows() + 1);
-    grid.setRow(row);
-    const QString cells[] = {entry.dateKey, entry.time, entry.subject};
-    for (int col = 0; col < 3; ++col) {
-        grid.setCol(col);
-        grid.setText(cells[col]);
-    }
-    if (entry.textFile.isNull())
-        return;
-    QFile file(EntryNames::textFilePath(entry.subject, entry.dateKey));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(entry.textFile), entry.textFile.size());
-}
 
 QStringList header(const QString &dateKey, const QString &time, const QString &subject)
 {
@@ -68,51 +38,36 @@ void clickOption(QRadioButton *option)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
-void selectCell(EntryGrid &grid, int row, int col)
-{
-    grid.setRow(row);
-    grid.setCol(col);
-}
-
-void triggerPrint(frmDiary &window)
-{
-    auto *print = window.findChild<QAction *>(QStringLiteral("mnuFileItem6"));
-    QVERIFY(print);
-    print->trigger();
-}
-
-// Chooses "Print &Selection" or "Print &All" in frmPrint and presses OK.
-void answerPrintOptions(ModalDialogs &dialogs, bool all)
+// frmPrint, which opens on "Print &Selection": chooses "Print &All" or keeps
+// the selection, and presses OK.
+void expectPrintOptions(ModalDialogs &dialogs, bool all)
 {
     dialogs.expect(QStringLiteral("frmPrint"), [&dialogs, all](QWidget *dialog) {
-        auto *option =
-            dialog->findChild<QRadioButton *>(all ? QStringLiteral("OptPrint1") : "OptPrint0");
-        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
-        if (!option || !ok) {
-            dialogs.fail(QStringLiteral("frmPrint lacks its option buttons or cmdOK"));
-            dialog->close();
-            return;
-        }
-        clickOption(option);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        auto *selection = dialog->findChild<QRadioButton *>(QStringLiteral("OptPrint0"));
+        auto *everything = dialog->findChild<QRadioButton *>(QStringLiteral("OptPrint1"));
+        if (dialog->windowTitle() != QStringLiteral("Tallowmere Information Technology Print"))
+            dialogs.fail(QStringLiteral("frmPrint's caption is ") + dialog->windowTitle());
+        if (selection->text() != QStringLiteral("Print &Selection") ||
+            everything->text() != QStringLiteral("Print &All") || !selection->isChecked())
+            dialogs.fail(QStringLiteral("frmPrint does not open on \"Print &Selection\""));
+        if (all)
+            clickOption(everything);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
     });
 }
 
-// Chooses "Print to File (PDF)" with the given file in Qt's print dialog and
-// presses its OK button, or Cancel when pdfPath is empty.
-void answerPrintDialog(ModalDialogs &dialogs, const QString &pdfPath)
+// Qt's print dialog: chooses "Print to File (PDF)" with the file pdfPath, and
+// presses Print, or Cancel when print is false.
+void expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath, bool print = true)
 {
-    dialogs.expect(QStringLiteral("QPrintDialog"), [&dialogs, pdfPath](QWidget *dialog) {
+    dialogs.expect(QStringLiteral("QPrintDialog"), [&dialogs, pdfPath, print](QWidget *dialog) {
         auto *buttons = dialog->findChild<QDialogButtonBox *>();
         auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
         if (!buttons || !printers || !fileName) {
             dialogs.fail(QStringLiteral("the print dialog lacks its printer list or buttons"));
-            static_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        if (pdfPath.isEmpty()) {
-            buttons->button(QDialogButtonBox::Cancel)->click();
+            qobject_cast<QDialog *>(dialog)->reject();
             return;
         }
         const int pdf = printers->findText(PdfPrinter);
@@ -120,25 +75,40 @@ void answerPrintDialog(ModalDialogs &dialogs, const QString &pdfPath)
             dialogs.fail(QStringLiteral("the print dialog offers no \"%1\"").arg(PdfPrinter));
         printers->setCurrentIndex(pdf);
         fileName->setText(pdfPath);
-        buttons->button(QDialogButtonBox::Ok)->click();
+        if (isBusy())
+            dialogs.fail(QStringLiteral("the hourglass shows over the print dialog"));
+        buttons->button(print ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
 }
 
-// A printer that runs out of paper at the end of the document.
-class JammedPrinter : public RecordingPrinter
-{
-public:
-    QString endDoc() override
-    {
-        abandonDoc();
-        return QStringLiteral("Paper jam.");
-    }
+// The printed lines that pdftotext reads back, each with its runs of blanks
+// made one (pdftotext does not keep them; the lines and their order it does)
+// and without empty lines.
+struct PdfText {
+    QStringList lines;
+    int pages = 0;
 };
+
+PdfText readPdf(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {{QStringLiteral("pdftotext failed on ") + path}, 0};
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    PdfText read;
+    read.pages = int(text.split(u'\f', Qt::SkipEmptyParts).size());
+    for (const QString &line : text.split(u'\n')) {
+        if (!line.simplified().isEmpty())
+            read.lines.append(line.simplified());
+    }
+    return read;
+}
 
 } // namespace
 
-// The File menu's Print: frmPrint, Qt's print dialog, and the lines each
-// entry puts on paper.
+// The File menu's Print: the lines each entry puts on paper, and the command
+// through frmPrint and Qt's print dialog into a PDF file.
 class tst_Printing : public QObject
 {
     Q_OBJECT
@@ -147,79 +117,60 @@ private slots:
     void init();
     void cleanup();
 
-    void wrapLine_data();
-    void wrapLine();
-    void printsSelectedEntry_data();
-    void printsSelectedEntry();
-    void printAllInGridOrder_data();
-    void printAllInGridOrder();
-    void printOptionsDialog();
+    void printedLines_data();
+    void printedLines();
+    void missingTextFileStopsTheEntry();
+    void printsIntoPdf_data();
+    void printsIntoPdf();
+    void longEntryRunsOntoASecondPage();
     void refusesWithoutSelectedEntry_data();
     void refusesWithoutSelectedEntry();
+    void everyWordStaysOnThePaper();
+    void enterInPrintOptionsGoesOn();
     void cancelPrintsNothing_data();
     void cancelPrintsNothing();
-    void unreadableTextFileStopsWithNothingPrinted();
-    void printsIntoPdfFile();
+    void missingTextFilePrintsNothing_data();
+    void missingTextFilePrintsNothing();
     void printerThatCannotStartReportsIt();
-    void printerErrorIsShown();
 
 private:
-    std::unique_ptr<TestDiary> diary_;
-    std::unique_ptr<RecordingPrinter> printer_;
+    void requirePdfToText();
+    // Up to three entries "entry 1", "entry 2"..., not in date order, each
+    // with a one-line text.
+    void addEntries(int count = 3);
+
+    std::unique_ptr<TestDiary> test_;
 };
 
 void tst_Printing::init()
 {
-    diary_ = std::make_unique<TestDiary>();
-    printer_ = std::make_unique<RecordingPrinter>();
-    PrintCommand::printInto(printer_.get());
+    test_ = std::make_unique<TestDiary>();
 }
 
 void tst_Printing::cleanup()
 {
-    PrintCommand::printInto(nullptr);
-    const QString leftovers = leftoverWindows();
-    diary_.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers));
-    QVERIFY(!BusyPointer::isBusy());
+    test_.reset();
+    QCOMPARE(leftoverWindows(), QString());
+    QVERIFY(!isBusy());
 }
 
-void tst_Printing::wrapLine_data()
+void tst_Printing::requirePdfToText()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QStringList>("printed");
-
-    const QString a70(70, u'a');
-    QTest::newRow("empty") << QString() << QStringList{Indent};
-    QTest::newRow("70 with leading blanks unchanged")
-        << "   " + QString(67, u'x') << QStringList{Indent + "   " + QString(67, u'x')};
-    QTest::newRow("71 is one line without leading blanks")
-        << "  " + QString(69, u'y') << QStringList{Indent + QString(69, u'y')};
-    QTest::newRow("200 without a blank")
-        << QString(200, u'z') << QStringList{Indent + QString(200, u'z')};
-    QTest::newRow("blank at 70 runs on to the next blank")
-        << QString(69, u'a') + " bbb ccc"
-        << QStringList{Indent + QString(69, u'a') + " bbb ", Indent + "ccc"};
-    QTest::newRow("two blanks at a break")
-        << a70 + "  " + QString(10, u'c')
-        << QStringList{Indent + a70 + " ", Indent + QString(10, u'c')};
-    QTest::newRow("later segments cut after 69")
-        << a70 + " " + QString(69, u'b') + " ccccc ddddd"
-        << QStringList{Indent + a70 + " ", Indent + QString(69, u'b') + " ",
-                       Indent + "ccccc ddddd"};
-    QTest::newRow("words run on past the cut")
-        << QString(65, u'a') + " wordy" + " next words here"
-        << QStringList{Indent + QString(65, u'a') + " wordy ", Indent + "next words here"};
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed, so the PDF cannot be read back");
 }
 
-void tst_Printing::wrapLine()
+void tst_Printing::addEntries(int count)
 {
-    QFETCH(QString, line);
-    QFETCH(QStringList, printed);
-    QCOMPARE(LineWrapping::wrapLine(line), printed);
+    const char *keys[] = {"12-9-2026", "12-1-2026", "12-5-2026"};
+    for (int index = 0; index < count; ++index) {
+        const QString subject = QStringLiteral("entry %1").arg(index + 1);
+        test_->addEntry(QString::fromLatin1(keys[index]), QStringLiteral("10:00:00 AM"), subject,
+                        "text of " + subject.toLatin1() + "\r\n");
+    }
 }
 
-void tst_Printing::printsSelectedEntry_data()
+void tst_Printing::printedLines_data()
 {
     QTest::addColumn<QByteArray>("textFile");
     QTest::addColumn<QStringList>("textLines");
@@ -233,104 +184,132 @@ void tst_Printing::printsSelectedEntry_data()
     QTest::newRow("code page") << QByteArray("caf\xE9 \x80"
                                              "5\r\n")
                                << QStringList{Indent + "café €5"};
-    QTest::newRow("long line wrapped")
-        << QByteArray(QByteArray(75, 'w') + " tail\r\n")
-        << QStringList{Indent + QString(75, u'w') + " ", Indent + "tail"};
+
+    const QString a70(70, u'a');
+    QTest::newRow("70 with leading blanks unchanged")
+        << QByteArray("   " + QByteArray(67, 'x') + "\r\n")
+        << QStringList{Indent + "   " + QString(67, u'x')};
+    QTest::newRow("71 is one line without leading blanks")
+        << QByteArray("  " + QByteArray(69, 'y') + "\r\n")
+        << QStringList{Indent + QString(69, u'y')};
+    QTest::newRow("200 without a blank") << QByteArray(200, 'z') + "\r\n"
+                                         << QStringList{Indent + QString(200, u'z')};
+    QTest::newRow("blank at 70 runs on to the next blank")
+        << QByteArray(69, 'a') + " bbb ccc\r\n"
+        << QStringList{Indent + QString(69, u'a') + " bbb ", Indent + "ccc"};
+    QTest::newRow("two blanks at a break")
+        << QByteArray(70, 'a') + "  " + QByteArray(10, 'c') + "\r\n"
+        << QStringList{Indent + a70 + " ", Indent + QString(10, u'c')};
+    QTest::newRow("later segments cut after 69")
+        << QByteArray(70, 'a') + " " + QByteArray(69, 'b') + " ccccc ddddd\r\n"
+        << QStringList{Indent + a70 + " ", Indent + QString(69, u'b') + " ",
+                       Indent + "ccccc ddddd"};
+    QTest::newRow("words run on past the cut")
+        << QByteArray(65, 'a') + " wordy next words here\r\n"
+        << QStringList{Indent + QString(65, u'a') + " wordy ", Indent + "next words here"};
 }
 
-void tst_Printing::printsSelectedEntry()
+void tst_Printing::printedLines()
 {
     QFETCH(QByteArray, textFile);
     QFETCH(QStringList, textLines);
+    test_->addEntry(QStringLiteral("12-1-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("before"), QByteArray("x\r\n"));
+    test_->addEntry(QStringLiteral("12-7-2026"), QStringLiteral("7:05:31 PM"),
+                    QStringLiteral("dentist"), textFile);
 
-    EntryGrid &grid = *diary_->window().grid();
-    addEntry(grid, {"12-1-2026", "8:00:00 AM", "before", "x\r\n"});
-    addEntry(grid, {"12-7-2026", "7:05:31 PM", "dentist", textFile});
-    addEntry(grid, {"12-9-2026", "9:00:00 AM", "after", "y\r\n"});
-    selectCell(grid, 2, 1);
-
-    ModalDialogs dialogs;
-    answerPrintOptions(dialogs, false);
-    answerPrintDialog(dialogs, diary_->filePath("out.pdf"));
-    triggerPrint(diary_->window());
-    VERIFY_DIALOGS(dialogs);
-
-    QCOMPARE(printer_->lines(), header("12-7-2026", "7:05:31 PM", "dentist") + textLines);
-    QCOMPARE(printer_->fontSizes(), QList<qreal>(printer_->lines().size(), 14));
-    QCOMPARE(printer_->documentsEnded(), 1);
-    QVERIFY(!ModDiary::PrintAll);
-    QCOMPARE(grid.row(), 2);
-    QCOMPARE(grid.col(), 2);
+    PrintedDocument document;
+    QCOMPARE(PrintDiary(test_->diary(), 1, test_->environment(), document), QString());
+    QStringList lines;
+    for (const PrintedDocument::Line &line : document.lines) {
+        lines.append(line.text);
+        QCOMPARE(line.fontSize, qreal(14));
+    }
+    QCOMPARE(lines, header("12-7-2026", "7:05:31 PM", "dentist") + textLines);
 }
 
-void tst_Printing::printAllInGridOrder_data()
+void tst_Printing::missingTextFileStopsTheEntry()
+{
+    test_->addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("lost"));
+    PrintedDocument document;
+    const QString error = PrintDiary(test_->diary(), 0, test_->environment(), document);
+    const QString path = QDir::toNativeSeparators(
+        test_->entryFile(QStringLiteral("lost"), QStringLiteral("12-2-2026")));
+    QVERIFY2(error.contains(path), qPrintable(error));
+}
+
+void tst_Printing::printsIntoPdf_data()
 {
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<int>("lastRow");
 
-    QTest::newRow("one entry printed once") << 1 << 1;
-    QTest::newRow("three entries from the middle") << 3 << 2;
-    QTest::newRow("three entries from the first") << 3 << 1;
+    const QStringList entry1{"Date 12-9-2026", "Time 10:00:00 AM", "Subject entry 1",
+                             "text of entry 1"};
+    const QStringList entry2{"Date 12-1-2026", "Time 10:00:00 AM", "Subject entry 2",
+                             "text of entry 2"};
+    const QStringList entry3{"Date 12-5-2026", "Time 10:00:00 AM", "Subject entry 3",
+                             "text of entry 3"};
+    QTest::newRow("selection: the current entry") << 3 << 2 << false << entry2 << 2;
+    QTest::newRow("all, in grid order, from the middle")
+        << 3 << 2 << true << entry1 + entry2 + entry3 << 3;
+    QTest::newRow("all with one entry: printed once") << 1 << 1 << true << entry1 << 1;
 }
 
-void tst_Printing::printAllInGridOrder()
+void tst_Printing::printsIntoPdf()
 {
+    requirePdfToText();
     QFETCH(int, entries);
     QFETCH(int, selectedRow);
-
-    // Entries stand in the order added, not by date: the later day comes first.
-    const QString keys[] = {"12-9-2026", "12-1-2026", "12-5-2026"};
-    EntryGrid &grid = *diary_->window().grid();
-    QStringList expected;
-    for (int index = 0; index < entries; ++index) {
-        const QString subject = QStringLiteral("entry %1").arg(index + 1);
-        addEntry(grid, {keys[index], "10:00:00 AM", subject, "text of " + subject.toLatin1()});
-        expected += header(keys[index], "10:00:00 AM", subject) +
-                    QStringList{Indent + "text of " + subject};
-    }
-    selectCell(grid, selectedRow, 0);
+    QFETCH(bool, all);
+    addEntries(entries);
+    EntryGrid &grid = test_->grid();
+    grid.setRow(selectedRow);
+    grid.setCol(0);
+    const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
 
     ModalDialogs dialogs;
-    answerPrintOptions(dialogs, true);
-    answerPrintDialog(dialogs, diary_->filePath("out.pdf"));
-    triggerPrint(diary_->window());
+    expectPrintOptions(dialogs, all);
+    expectPrintDialog(dialogs, pdf);
+    test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(printer_->lines(), expected);
-    QCOMPARE(printer_->documentsEnded(), 1);
-    QVERIFY(ModDiary::PrintAll);
-    QCOMPARE(grid.row(), entries);
-    QCOMPARE(grid.rows(), entries + 2);
+    const PdfText read = readPdf(pdf);
+    QTEST(read.lines, "printed");
+    QCOMPARE(read.pages, 1);
+    QTEST(grid.row(), "lastRow");
+    QCOMPARE(grid.col(), 2);
 }
 
-void tst_Printing::printOptionsDialog()
+void tst_Printing::longEntryRunsOntoASecondPage()
 {
-    // The choice of the last OK is kept, yet each opening starts on "Print &Selection".
-    ModDiary::PrintAll = true;
-    ModDiary::PrintCancelled = true;
-    frmPrint options(&diary_->window());
-    options.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    requirePdfToText();
+    // Narrow letters, so that the wrapped line fits across the page in the
+    // printer's default font.
+    QByteArray longText = QByteArray(65, 'i') + " lift tilt jilt\r\n";
+    for (int line = 1; line <= 80; ++line)
+        longText += "line number " + QByteArray::number(line) + "\r\n";
+    test_->addEntry(QStringLiteral("12-8-2026"), QStringLiteral("9:15:00 AM"),
+                    QStringLiteral("long day"), longText);
+    test_->grid().setRow(1);
+    const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
 
-    QCOMPARE(options.windowTitle(), QStringLiteral("Tallowmere Information Technology Print"));
-    QCOMPARE(options.size(), QSize(308, 92));
-    QVERIFY(!ModDiary::PrintCancelled);
-    auto *selection = options.findChild<QRadioButton *>(QStringLiteral("OptPrint0"));
-    auto *all = options.findChild<QRadioButton *>(QStringLiteral("OptPrint1"));
-    QVERIFY(selection && all);
-    QCOMPARE(selection->text(), QStringLiteral("Print &Selection"));
-    QCOMPARE(all->text(), QStringLiteral("Print &All"));
-    QVERIFY(selection->isChecked());
-    QCOMPARE(options.focusWidget(), options.findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    ModalDialogs dialogs;
+    expectPrintOptions(dialogs, false);
+    expectPrintDialog(dialogs, pdf);
+    test_->triggerMenu(Menu::FilePrint);
+    VERIFY_DIALOGS(dialogs);
 
-    clickOption(all);
-    QVERIFY(!selection->isChecked());
-    clickOption(selection);
-    QVERIFY(!all->isChecked());
-    QTest::mouseClick(options.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QCOMPARE(options.result(), int(QDialog::Accepted));
-    QVERIFY(!ModDiary::PrintAll);
-    QVERIFY(!ModDiary::PrintCancelled);
+    const PdfText read = readPdf(pdf);
+    QCOMPARE(read.pages, 2);
+    const QStringList expected{"Date 12-8-2026", "Time 9:15:00 AM", "Subject long day",
+                               QString(65, u'i') + " lift", "tilt jilt"};
+    QCOMPARE(read.lines.mid(0, expected.size()), expected);
+    QCOMPARE(read.lines.size(), expected.size() + 80);
+    QCOMPARE(read.lines.last(), QStringLiteral("line number 80"));
 }
 
 void tst_Printing::refusesWithoutSelectedEntry_data()
@@ -348,19 +327,83 @@ void tst_Printing::refusesWithoutSelectedEntry()
 {
     QFETCH(int, row);
     QFETCH(int, col);
-
-    EntryGrid &grid = *diary_->window().grid();
-    addEntry(grid, {"12-7-2026", "", "   ", "text\r\n"});
-    selectCell(grid, row, col);
+    test_->addEntry(QStringLiteral("12-7-2026"), QString(), QStringLiteral("   "),
+                    QByteArray("text\r\n"));
+    test_->grid().setRow(row);
+    test_->grid().setCol(col);
 
     ModalDialogs dialogs;
-    dialogs.expectMessage(
-        "A Diary Entry must be selected to print. Select a Diary Entry from the grid.",
-        "Printing Lease.", QMessageBox::NoIcon);
-    triggerPrint(diary_->window());
+    dialogs.expectMessage(MessageText::NothingToPrint, MessageText::NothingToPrintCaption,
+                          QMessageBox::NoIcon);
+    test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
-    QVERIFY(printer_->lines().isEmpty());
-    QCOMPARE(printer_->documentsEnded(), 0);
+}
+
+// Ordinary prose in capitals fills 70 characters wider than A4 in 14-point
+// type: every word must still land on the paper, inside margins that
+// printers can print.
+void tst_Printing::everyWordStaysOnThePaper()
+{
+    requirePdfToText();
+    const QString line =
+        QStringLiteral("MEETING WITH THE BOARD ABOUT THE NEW BRANCH AND THE MOVE TO THE OFFICE");
+    const QString subject = QString(70, u'w');
+    test_->addEntry(QStringLiteral("12-7-2026"), QStringLiteral("10:00:00 AM"), subject,
+                    line.toLatin1() + "\r\n");
+    test_->grid().setRow(1);
+    test_->grid().setCol(2);
+    const QString pdf = test_->filePath(QStringLiteral("wide.pdf"));
+    ModalDialogs dialogs;
+    expectPrintOptions(dialogs, false);
+    expectPrintDialog(dialogs, pdf);
+    test_->triggerMenu(Menu::FilePrint);
+    VERIFY_DIALOGS(dialogs);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"});
+    QVERIFY(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0);
+    const QString boxes = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const QRegularExpressionMatch size = page.match(boxes);
+    QVERIFY(size.hasMatch());
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    // Ten millimetres, in points.
+    const double margin = 10 * 72 / 25.4;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                 "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<"));
+    QStringList words;
+    for (const QRegularExpressionMatch &found : word.globalMatch(boxes)) {
+        const QString text = found.captured(5);
+        words << text;
+        QVERIFY2(found.captured(1).toDouble() >= margin && found.captured(2).toDouble() >= margin,
+                 qPrintable(text + QStringLiteral(" starts within the margin")));
+        QVERIFY2(found.captured(3).toDouble() <= width - margin &&
+                     found.captured(4).toDouble() <= height - margin,
+                 qPrintable(text + QStringLiteral(" runs off the paper")));
+    }
+    const QString printed = words.join(QString());
+    QVERIFY2(printed.contains(subject), qPrintable(printed));
+    QVERIFY2(printed.contains(QString(line).remove(u' ')), qPrintable(printed));
+}
+
+// Enter in the print options never cancels: with the focus on an option it
+// goes on to the print dialog as OK does.
+void tst_Printing::enterInPrintOptionsGoesOn()
+{
+    addEntries();
+    test_->grid().setRow(1);
+    test_->grid().setCol(2);
+    ModalDialogs dialogs;
+    dialogs.expect(QStringLiteral("frmPrint"), [](QWidget *dialog) {
+        auto *everything = dialog->findChild<QRadioButton *>(QStringLiteral("OptPrint1"));
+        clickOption(everything);
+        everything->setFocus();
+        QTest::keyClick(everything, Qt::Key_Return);
+    });
+    expectPrintDialog(dialogs, test_->filePath(QStringLiteral("enter.pdf")), false);
+    test_->triggerMenu(Menu::FilePrint);
+    VERIFY_DIALOGS(dialogs);
 }
 
 void tst_Printing::cancelPrintsNothing_data()
@@ -375,129 +418,77 @@ void tst_Printing::cancelPrintsNothing_data()
 void tst_Printing::cancelPrintsNothing()
 {
     QFETCH(QString, how);
-
-    EntryGrid &grid = *diary_->window().grid();
-    addEntry(grid, {"12-7-2026", "7:05:31 PM", "dentist", "text\r\n"});
-    selectCell(grid, 1, 2);
+    addEntries();
+    test_->grid().setRow(2);
+    const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
 
     ModalDialogs dialogs;
-    if (how == "print dialog") {
-        answerPrintOptions(dialogs, true);
-        answerPrintDialog(dialogs, QString());
+    if (how == QStringLiteral("print dialog")) {
+        expectPrintOptions(dialogs, true);
+        expectPrintDialog(dialogs, pdf, false);
     } else {
-        dialogs.expect("frmPrint", [how](QWidget *dialog) {
-            if (how == "Esc")
+        dialogs.expect(QStringLiteral("frmPrint"), [how](QWidget *dialog) {
+            if (how == QStringLiteral("Esc"))
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else
                 QTest::mouseClick(dialog->findChild<QPushButton *>(how), Qt::LeftButton);
         });
     }
-    triggerPrint(diary_->window());
+    test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(ModDiary::PrintCancelled, how != "print dialog");
-    QVERIFY(printer_->lines().isEmpty());
-    QCOMPARE(printer_->documentsEnded(), 0);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(test_->grid().row(), 2);
 }
 
-void tst_Printing::unreadableTextFileStopsWithNothingPrinted()
+void tst_Printing::missingTextFilePrintsNothing_data()
 {
-    EntryGrid &grid = *diary_->window().grid();
-    addEntry(grid, {"12-1-2026", "8:00:00 AM", "first", "one\r\n"});
-    addEntry(grid, {"12-2-2026", "8:00:00 AM", "lost", QByteArray()});
-    addEntry(grid, {"12-3-2026", "8:00:00 AM", "third", "three\r\n"});
-    selectCell(grid, 1, 2);
-    const QString lost = QDir::toNativeSeparators(diary_->filePath("lost 12-2-2026.txt"));
+    QTest::addColumn<bool>("all");
+    QTest::newRow("selection") << false;
+    QTest::newRow("all: nothing of the entries before it either") << true;
+}
 
+void tst_Printing::missingTextFilePrintsNothing()
+{
+    QFETCH(bool, all);
+    addEntries();
+    QVERIFY(
+        QFile::remove(test_->entryFile(QStringLiteral("entry 2"), QStringLiteral("12-1-2026"))));
+    test_->grid().setRow(2);
+    const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
+    const QString lost = QDir::toNativeSeparators(
+        test_->entryFile(QStringLiteral("entry 2"), QStringLiteral("12-1-2026")));
+
+    // The texts are read before the print dialog: the failure is told before
+    // the user has chosen a printer.
     ModalDialogs dialogs;
-    answerPrintOptions(dialogs, true);
-    answerPrintDialog(dialogs, diary_->filePath("out.pdf"));
-    dialogs.expect("QMessageBox", [&dialogs, lost](QWidget *dialog) {
+    expectPrintOptions(dialogs, all);
+    dialogs.expect(QStringLiteral("QMessageBox"), [&dialogs, lost](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
-        if (!box->text().contains(lost) || !box->text().contains("Nothing was printed"))
-            dialogs.fail("the message does not name the missing file: " + box->text());
-        if (box->windowTitle() != "Diary" || box->icon() != QMessageBox::Warning)
-            dialogs.fail("the message has the wrong caption or icon");
-        if (BusyPointer::isBusy())
-            dialogs.fail("the hourglass shows over the message");
+        if (!box->text().startsWith(QStringLiteral("Nothing was printed.\n\n")) ||
+            !box->text().contains(lost))
+            dialogs.fail(QStringLiteral("the message does not name the missing file: ") +
+                         box->text());
+        if (box->windowTitle() != MessageText::Diary || box->icon() != QMessageBox::Warning)
+            dialogs.fail(QStringLiteral("the message is not an exclamation of \"Diary\""));
+        if (isBusy())
+            dialogs.fail(QStringLiteral("the hourglass shows over the message"));
         box->button(QMessageBox::Ok)->click();
     });
-    triggerPrint(diary_->window());
+    test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
-
-    QVERIFY(printer_->lines().isEmpty());
-    QCOMPARE(printer_->documentsEnded(), 0);
-    QVERIFY(!QFile::exists(diary_->filePath("out.pdf")));
-}
-
-void tst_Printing::printsIntoPdfFile()
-{
-    PrintCommand::printInto(nullptr);
-    EntryGrid &grid = *diary_->window().grid();
-    // Narrow letters, so that the wrapped line fits across the page in the
-    // printer's default font.
-    QByteArray longText = QByteArray(65, 'i') + " lift tilt jilt\r\n";
-    for (int line = 1; line <= 80; ++line)
-        longText += "line number " + QByteArray::number(line) + "\r\n";
-    addEntry(grid, {"12-7-2026", "7:05:31 PM", "dentist", "Teeth checked.\r\n"});
-    addEntry(grid, {"12-8-2026", "9:15:00 AM", "long day", longText});
-    selectCell(grid, 1, 2);
-    const QString pdf = diary_->filePath("diary.pdf");
-
-    ModalDialogs dialogs;
-    answerPrintOptions(dialogs, true);
-    answerPrintDialog(dialogs, pdf);
-    triggerPrint(diary_->window());
-    VERIFY_DIALOGS(dialogs);
-    QVERIFY(QFile::exists(pdf));
-
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
-    QVERIFY2(pdftotext.waitForFinished(60000), "pdftotext did not run (poppler-utils)");
-    QCOMPARE(pdftotext.exitCode(), 0);
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QCOMPARE(text.split(u'\f', Qt::SkipEmptyParts).size(), 2);
-
-    // pdftotext does not keep runs of blanks; the lines and their order it does.
-    QStringList lines;
-    for (const QString &line : text.split(u'\n')) {
-        if (!line.simplified().isEmpty())
-            lines.append(line.simplified());
-    }
-    const QStringList expected = QStringList{
-        "Date 12-7-2026", "Time 7:05:31 PM", "Subject dentist",  "Teeth checked.",
-        "Date 12-8-2026", "Time 9:15:00 AM", "Subject long day", QString(65, u'i') + " lift",
-        "tilt jilt"};
-    QCOMPARE(lines.mid(0, expected.size()), expected);
-    QCOMPARE(lines.size(), expected.size() + 80);
-    QCOMPARE(lines.last(), QStringLiteral("line number 80"));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void tst_Printing::printerThatCannotStartReportsIt()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(diary_->filePath("no such folder/out.pdf"));
-    PagePrinter paper(printer);
-    paper.setFontSize(14);
-    paper.printLine("a line");
-    QCOMPARE(paper.endDoc(), QStringLiteral("The printer could not start the document."));
-}
-
-void tst_Printing::printerErrorIsShown()
-{
-    JammedPrinter jammed;
-    PrintCommand::printInto(&jammed);
-    EntryGrid &grid = *diary_->window().grid();
-    addEntry(grid, {"12-7-2026", "7:05:31 PM", "dentist", "text\r\n"});
-    selectCell(grid, 1, 2);
-
-    ModalDialogs dialogs;
-    answerPrintOptions(dialogs, false);
-    answerPrintDialog(dialogs, diary_->filePath("out.pdf"));
-    dialogs.expectMessage("Nothing was printed.\n\nPaper jam.", "Diary", QMessageBox::Warning);
-    triggerPrint(diary_->window());
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(jammed.documentsAbandoned(), 1);
+    printer.setOutputFileName(test_->filePath(QStringLiteral("no such folder/out.pdf")));
+    PrintedDocument document;
+    document.lines.append({14, QStringLiteral("a line")});
+    QCOMPARE(printOnPaper(printer, document),
+             QStringLiteral("The printer could not start the document."));
+    QVERIFY(!QFile::exists(printer.outputFileName()));
 }
 
 QTEST_MAIN(tst_Printing)

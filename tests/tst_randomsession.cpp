@@ -1,87 +1,150 @@
-#include "main_window/entrygrid.h"
+#include "core/diary.h"
+#include "core/entryrow.h"
 #include "main_window/frmdiary.h"
-#include "main_window/monthcalendar.h"
-#include "shared/busypointer.h"
-#include "shared/codepage.h"
-#include "shared/moddiary.h"
-#include "shared/regionalsettings.h"
-#include "support/entryfixtures.h"
+#include "shared/entrygrid.h"
+#include "shared/monthcalendar.h"
+#include "support/entrydialog.h"
+#include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "support/testfiles.h"
 
 #include <QAbstractButton>
-#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <optional>
 
 // A long session of random commands on the real window, checked after every
-// command against a small model of what the grid, the diary files and the
-// entry text files must hold. The seed comes from DIARY_SESSION_SEED (a fixed
-// one by default) and the number of commands from DIARY_SESSION_COMMANDS; a
-// failure names both and lists the commands that led to it.
+// command against a small model of what the diary, the window, the diary
+// files and the entry text files must hold. The model works out bytes, date
+// keys and lower case on its own, from the table of characters below, so that
+// it does not agree with the program merely by sharing its code.
+//
+// The seed comes from DIARY_SESSION_SEED (a fixed one by default) and the
+// number of commands from DIARY_SESSION_COMMANDS; a failure names both and
+// lists the commands that led to it.
 namespace
 {
 
-using Rows = std::vector<GridRow>;
+using Rows = std::vector<EntryRow>;
 
-const QString Today = QStringLiteral("12-7-2026");
-const QString Now = QStringLiteral("7:05:31 PM");
-const QString Refused = QStringLiteral("\"()*/:<>?\\");
+// The day the test clock stands on; read when needed, since Moment is made
+// in another file.
+QDate today()
+{
+    return TestDiary::Moment.date();
+}
+
+// Every character the session types beyond printable ASCII, with the byte
+// Windows-1252 stores for it and its lower case. Ω and ω are not in the code
+// page: the boxes turn them into '?'.
+struct Letter {
+    char16_t character;
+    unsigned char byte;
+    char16_t lower;
+};
+
+const Letter OtherLetters[] = {{u'é', 0xE9, u'é'}, {u'É', 0xC9, u'é'}, {u'ü', 0xFC, u'ü'},
+                               {u'Ü', 0xDC, u'ü'}, {u'ß', 0xDF, u'ß'}, {u'Æ', 0xC6, u'æ'},
+                               {u'æ', 0xE6, u'æ'}, {u'Œ', 0x8C, u'œ'}, {u'œ', 0x9C, u'œ'},
+                               {u'Ÿ', 0x9F, u'ÿ'}, {u'ÿ', 0xFF, u'ÿ'}, {u'€', 0x80, u'€'},
+                               {u'Ω', '?', u'ω'},  {u'ω', '?', u'ω'}};
+
+// Printable ASCII is its own byte, and only A to Z have another lower case.
+std::optional<Letter> letterOf(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code >= 0x20 && code < 0x7F) {
+        const char16_t lower = code >= u'A' && code <= u'Z' ? char16_t(code + 0x20) : code;
+        return Letter{code, static_cast<unsigned char>(code), lower};
+    }
+    for (const Letter &letter : OtherLetters) {
+        if (letter.character == code)
+            return letter;
+    }
+    return std::nullopt;
+}
+
+// What a box shows for typed text: what the code page cannot hold is '?'.
+QString storedText(const QString &typed)
+{
+    QString stored;
+    for (const QChar character : typed) {
+        const std::optional<Letter> letter = letterOf(character);
+        stored += letter && letter->byte == '?' ? QChar(u'?') : character;
+    }
+    return stored;
+}
+
+QString lowerCase(const QString &text)
+{
+    QString lower;
+    for (const QChar character : text) {
+        const std::optional<Letter> letter = letterOf(character);
+        lower += letter ? QChar(letter->lower) : character;
+    }
+    return lower;
+}
+
+QByteArray bytesOf(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar character : text) {
+        if (character == u'\n')
+            bytes += "\r\n";
+        else if (const std::optional<Letter> letter = letterOf(character))
+            bytes += char(letter->byte);
+    }
+    return bytes;
+}
+
+// The characters of text that are neither in the table nor a line break.
+QString outsideTable(const QString &text)
+{
+    QString outside;
+    for (const QChar character : text) {
+        if (character != u'\n' && !letterOf(character))
+            outside += character;
+    }
+    return outside;
+}
 
 // Subjects and texts as the user types them: letter case, blanks, refused
-// characters, characters the code page cannot hold, too long for the box.
+// characters, letters beyond ASCII, a character the code page cannot hold,
+// too long for the subject box.
 const QStringList TypedSubjects = {
-    "Dentist", "dentist", "LUNCH",     " lunch ",         "car", "Café", "   ", "", "a(b)c*",
-    "Ωmega",   "x|y",     "it's mine", QString(80, u'w'), "Car"};
+    "Dentist", "dentist",  "LUNCH",          " lunch ", "car",  "Car",       "Café",  "CAFÉ",
+    "Müller",  "MÜLLER",   "Straße",         "Æble",    "æBLE", "Œuvre",     "ŸES",   "€uro",
+    "   ",     "",         "a(b)c*",         "Ωmega",   "x|y",  "it's mine", "wo:rk", "a<b>",
+    "ω",       "so? what", QString(80, u'w')};
 const QStringList TypedTexts = {"",
                                 "hello",
                                 "line one\nline two",
                                 "Ωmega café €5",
                                 "\n\nblank lines above\n",
                                 "  spaced  ",
+                                "Grüße, Æsop; Œuvres ÿ",
                                 QString(150, u'l') + " long line"};
-const QStringList DiaryNames = {"a.dry", "b.dry", "c.dry"};
+const QStringList DiaryNames = {"a.dry", "b.dry", "Grüße.dry"};
 
-struct Model {
-    Rows rows; // data rows, without the blank last row
-    QString fileName;
-    bool modified = false;
-    QMap<QString, QByteArray> diaries; // full path -> bytes
-    QMap<QString, QString> texts;      // entry text file name -> text
-    QString selectedKey = Today;       // the day picked on the calendar
-};
-
-QByteArray recordsOf(const Rows &rows)
+// The characters the subject box drops as they are typed.
+bool isRefused(QChar character)
 {
-    QByteArray bytes;
-    for (const GridRow &row : rows) {
-        CodePage::encodeField(row[0], 12, bytes);
-        CodePage::encodeField(row[1], 12, bytes);
-        CodePage::encodeField(row[2], 70, bytes);
-        bytes.append('\r');
-    }
-    bytes.append(QByteArray(94, ' ') + '\r');
-    return bytes;
-}
-
-QByteArray textFileBytes(const QString &text)
-{
-    QByteArray bytes = CodePage::encode(text);
-    bytes.replace("\n", "\r\n");
-    return bytes + "\r\n";
-}
-
-QString textFileName(const QString &subject, const QString &dateKey)
-{
-    return subject + u' ' + dateKey + QStringLiteral(".txt");
+    return QStringLiteral("\"()*/:<>?\\").contains(character);
 }
 
 // What the subject box holds after typing: refused characters are dropped,
@@ -90,96 +153,255 @@ QString subjectBoxAfterTyping(const QString &typed)
 {
     QString box;
     for (const QChar character : typed) {
-        if (Refused.contains(character) || box.size() >= 70)
+        if (isRefused(character) || box.size() >= 70)
             continue;
-        box += CodePage::storable(QString(character));
+        box += storedText(QString(character));
     }
     return box;
 }
 
-bool subjectIsRefused(const QString &subject)
+QString textFileName(const QString &subject, const QString &dateKey)
 {
-    return std::any_of(subject.begin(), subject.end(),
-                       [](QChar character) { return Refused.contains(character); });
+    return subject + u' ' + dateKey + QStringLiteral(".txt");
 }
+
+QByteArray textFileBytes(const QString &text)
+{
+    return bytesOf(text) + "\r\n";
+}
+
+// A field of a record: cut or filled with blanks to its width.
+QByteArray field(const QString &text, int width)
+{
+    return bytesOf(text).leftJustified(width, ' ', true);
+}
+
+// Blanks around a field are not kept; other characters are.
+QString withoutBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == u' ')
+        ++first;
+    while (end > first && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString rowText(const EntryRow &row)
+{
+    return row.date + u'|' + row.time + u'|' + row.subject;
+}
+
+struct SavedDiary {
+    QByteArray bytes;
+    Rows rows; // as Open reads them back
+};
+
+struct Model {
+    Rows rows; // entries, without the blank last row
+    QString fileName;
+    bool modified = false;
+    bool windowOpen = true;
+    bool german = false;               // the regional settings in use
+    QDate selected = today();          // the day picked on the calendar
+    int monthsShown = 0;               // the calendar's scroll bars, in months
+    QMap<QString, SavedDiary> diaries; // full path -> what was saved there
+    QMap<QString, QString> texts;      // entry text file name -> text
+};
 
 class Session
 {
 public:
-    Session(TestDiary &diary, const QString &diaryFolder, quint32 seed)
-        : diary_(diary), window_(diary.window()), folder_(diaryFolder), random_(seed)
-    {
-    }
+    explicit Session(quint32 seed);
 
+    bool isReady() const
+    {
+        return entries_.isValid() && diaries_.isValid() && printouts_.isValid();
+    }
     void runOne();
     QString problems() const;
     const QStringList &log() const { return log_; }
 
 private:
-    EntryGrid &grid() { return *window_.grid(); }
+    frmDiary &window() { return diary_->window(); }
+    EntryGrid &grid() { return diary_->grid(); }
     bool chance(int percent) { return int(random_.bounded(100)) < percent; }
+    int below(int count) { return int(random_.bounded(quint32(count))); }
     template <typename T> const T &pick(const QList<T> &list)
     {
         return list[qsizetype(random_.bounded(quint32(list.size())))];
     }
-    void trigger(const QString &name);
     void note(const QString &line) { log_.append(line); }
 
+    // A date key, and the test clock's time of day, as the regional settings
+    // in use write them: M/d/yyyy and h:mm:ss AP in the United States,
+    // dd.MM.yyyy and HH:mm:ss in Germany; a key has '-' where the date has '/'.
+    QString dateKey(QDate date) const;
+    QString timeNow() const;
+
+    void startWindow();
+    void restart();
     void pickDay();
-    void newEntry(bool byEdit);
+    void stepCalendar();
+    void switchRegionalSettings();
+    void newEntry();
     void editEntry();
+    void doubleClickDay();
     void deleteEntry();
     void searchEntry();
     void newDiary();
-    void openDiary();
+    void openDiary(const QString &path);
     void saveDiary();
     void saveDiaryAs();
+    void print();
+    void closeWindow();
 
-    // What Add in the details dialog leads to: the questions and refusals
-    // to expect (each answered at random) and what the model gains.
+    // The entry dialog of a new entry on the day of dateKey, and of an entry
+    // of the diary: what it must show, how it is answered, and what Add then
+    // leads to.
+    void expectNewEntry(const QString &dateKey, ModalDialogs &dialogs);
+    void expectEntry(int index, ModalDialogs &dialogs);
     void saveFromDialog(const QString &dateKey, const QString &subject, const QString &text,
                         const QString &time, ModalDialogs &dialogs);
     bool promptSave(ModalDialogs &dialogs);
     bool prepareAndWrite(ModalDialogs &dialogs);
     void write(const QString &path);
+    void expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath);
+    QString printoutProblem(const QString &pdfPath, const Rows &printed) const;
 
-    TestDiary &diary_;
-    frmDiary &window_;
-    QString folder_;
+    QTemporaryDir entries_; // the entry folder of every window of the session
+    QTemporaryDir diaries_;
+    QTemporaryDir printouts_;
+    const QString pdftotext_;
+    std::unique_ptr<TestDiary> diary_;
     QRandomGenerator random_;
     Model model_;
     QStringList log_;
     QString dialogProblems_;
 };
 
-void Session::trigger(const QString &name)
+Session::Session(quint32 seed)
+    : pdftotext_(QStandardPaths::findExecutable(QStringLiteral("pdftotext"))), random_(seed)
 {
-    window_.findChild<QAction *>(name)->trigger();
+    startWindow();
+}
+
+QString Session::dateKey(QDate date) const
+{
+    if (model_.german)
+        return QStringLiteral("%1.%2.%3")
+            .arg(date.day(), 2, 10, QLatin1Char('0'))
+            .arg(date.month(), 2, 10, QLatin1Char('0'))
+            .arg(date.year());
+    return QStringLiteral("%1-%2-%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+QString Session::timeNow() const
+{
+    return model_.german ? QStringLiteral("19:05:31") : QStringLiteral("7:05:31 PM");
+}
+
+// A fresh window over the session's entry folder, as when the program starts
+// again: an untitled diary and today selected.
+void Session::startWindow()
+{
+    diary_.reset();
+    diary_ = std::make_unique<TestDiary>();
+    diary_->environment().setEntryFolder(entries_.path());
+    diary_->useRegionalSettings(model_.german ? "de_DE" : "en_US");
+    model_.rows.clear();
+    model_.fileName.clear();
+    model_.modified = false;
+    model_.windowOpen = true;
+    model_.selected = today();
+    model_.monthsShown = 0;
 }
 
 void Session::runOne()
 {
-    if (chance(6)) {
-        pickDay();
+    dialogProblems_.clear();
+    if (!model_.windowOpen) {
+        restart();
         return;
     }
-    const int which = int(random_.bounded(100));
-    if (which < 28)
-        newEntry(false);
-    else if (which < 42)
+    const int which = below(100);
+    if (which < 6)
+        pickDay();
+    else if (which < 12)
+        stepCalendar();
+    else if (which < 14)
+        switchRegionalSettings();
+    else if (which < 37)
+        newEntry();
+    else if (which < 48)
         editEntry();
-    else if (which < 54)
-        deleteEntry();
+    else if (which < 55)
+        doubleClickDay();
     else if (which < 62)
+        deleteEntry();
+    else if (which < 70)
         searchEntry();
-    else if (which < 68)
+    else if (which < 73)
         newDiary();
-    else if (which < 78)
-        openDiary();
-    else if (which < 90)
+    else if (which < 80)
+        openDiary(QDir(diaries_.path())
+                      .filePath(chance(10) ? QStringLiteral("missing.dry") : pick(DiaryNames)));
+    else if (which < 88)
         saveDiary();
-    else
+    else if (which < 93)
         saveDiaryAs();
+    else if (which < 97)
+        print();
+    else
+        closeWindow();
+}
+
+void Session::restart()
+{
+    const QString lastFile = model_.fileName;
+    note(QStringLiteral("a fresh window"));
+    startWindow();
+    if (!lastFile.isEmpty() && chance(60))
+        openDiary(lastFile);
+}
+
+void Session::pickDay()
+{
+    const int day = 1 + below(28);
+    note(QStringLiteral("pick day %1").arg(day));
+    QTest::mouseClick(diary_->dayCell(day), Qt::LeftButton);
+    model_.selected = QDate(model_.selected.year(), model_.selected.month(), day);
+}
+
+// A step of the month or year scroll bar, or Today. The scroll bars count
+// from today, so every step lands on today's day of the month shown.
+void Session::stepCalendar()
+{
+    const int how = below(5);
+    if (how == 4) {
+        note(QStringLiteral("Today"));
+        QTest::mouseClick(window().findChild<QPushButton *>(QStringLiteral("cmdToday")),
+                          Qt::LeftButton);
+        model_.monthsShown = 0;
+    } else {
+        const bool year = how >= 2;
+        const bool forward = how % 2 == 0;
+        note(QStringLiteral("%1 %2").arg(year ? "HSYear" : "HSMonth", forward ? "+1" : "-1"));
+        window()
+            .findChild<QScrollBar *>(year ? QStringLiteral("HSYear") : QStringLiteral("HSMonth"))
+            ->triggerAction(forward ? QScrollBar::SliderSingleStepAdd
+                                    : QScrollBar::SliderSingleStepSub);
+        model_.monthsShown += (forward ? 1 : -1) * (year ? 12 : 1);
+    }
+    model_.selected = today().addMonths(model_.monthsShown);
+}
+
+void Session::switchRegionalSettings()
+{
+    model_.german = !model_.german;
+    note(QStringLiteral("regional settings %1").arg(model_.german ? "de_DE" : "en_US"));
+    diary_->useRegionalSettings(model_.german ? "de_DE" : "en_US");
 }
 
 void Session::saveFromDialog(const QString &dateKey, const QString &subject, const QString &text,
@@ -189,43 +411,40 @@ void Session::saveFromDialog(const QString &dateKey, const QString &subject, con
         dialogs.expect(QStringLiteral("frmDiaryDetails"),
                        [](QWidget *d) { clickButton(d, "cmdCancel"); });
     };
-    const QString lowered = RegionalSettings::current().toLower(subject);
-    if (lowered.trimmed().isEmpty()) {
+    // Blanks around the subject are not kept.
+    const QString lowered = lowerCase(subject).trimmed();
+    if (lowered.isEmpty()) {
         note(QStringLiteral("  refused: no subject"));
-        dialogs.expectMessage(QStringLiteral("Subject must be entered."), QStringLiteral("Diary"),
+        dialogs.expectMessage(MessageText::SubjectMissing, MessageText::Diary,
                               QMessageBox::Information);
         cancelDetails();
         return;
     }
-    if (subjectIsRefused(lowered)) {
+    if (std::any_of(lowered.begin(), lowered.end(), isRefused)) {
         note(QStringLiteral("  refused: characters"));
-        dialogs.expect(QStringLiteral("QMessageBox"), [](QWidget *d) {
-            qobject_cast<QMessageBox *>(d)->button(QMessageBox::Ok)->click();
-        });
+        dialogs.expectMessage(MessageText::SubjectRefused, MessageText::Diary,
+                              QMessageBox::Information);
         cancelDetails();
         return;
     }
-    const auto found = std::find_if(model_.rows.begin(), model_.rows.end(), [&](const GridRow &r) {
-        return r[0] == dateKey && r[2] == lowered;
+    const auto found = std::find_if(model_.rows.begin(), model_.rows.end(), [&](const EntryRow &r) {
+        return r.date == dateKey && r.subject == lowered;
     });
     const QString name = textFileName(lowered, dateKey);
     if (found != model_.rows.end()) {
         const bool yes = chance(70);
         note(QStringLiteral("  overwrite? %1").arg(yes ? "yes" : "no"));
-        dialogs.expectMessage(QStringLiteral("This Subject and Date already exists for this "
-                                             "Diary file. Modify this existing Subject code by "
-                                             "over writing?"),
-                              QStringLiteral("Over Write?"), QMessageBox::Question,
-                              yes ? QMessageBox::Yes : QMessageBox::No);
+        dialogs.expectMessage(MessageText::EntryOverwriteQuestion, MessageText::OverwriteCaption,
+                              QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
         if (!yes) {
             cancelDetails();
             return;
         }
-        (*found)[1] = time;
+        found->time = time;
     } else if (model_.texts.contains(name)) {
         note(QStringLiteral("  refused: another diary's entry"));
-        dialogs.expectMessage(QStringLiteral("Already Exist for another Diary"),
-                              QStringLiteral("Already Exist"), QMessageBox::Information);
+        dialogs.expectMessage(MessageText::OtherDiary, MessageText::OtherDiaryCaption,
+                              QMessageBox::Information);
         cancelDetails();
         return;
     } else {
@@ -235,63 +454,41 @@ void Session::saveFromDialog(const QString &dateKey, const QString &subject, con
     model_.modified = true;
 }
 
-void Session::pickDay()
-{
-    const int day = 1 + int(random_.bounded(28));
-    note(QStringLiteral("pick day %1").arg(day));
-    MonthCalendar *calendar = window_.calendar();
-    for (int index = 0; index < MonthCalendar::CellCount; ++index) {
-        if (calendar->dayCell(index)->text() == QString::number(day)) {
-            QTest::mouseClick(calendar->dayCell(index), Qt::LeftButton);
-            break;
-        }
-    }
-    model_.selectedKey = QStringLiteral("12-%1-2026").arg(day);
-    dialogProblems_.clear();
-}
-
-void Session::newEntry(bool byEdit)
+void Session::expectNewEntry(const QString &dateKey, ModalDialogs &dialogs)
 {
     const QString typedSubject = pick(TypedSubjects);
     const QString typedText = pick(TypedTexts);
-    note(QStringLiteral("new entry%1 subject \"%2\" text \"%3\"")
-             .arg(byEdit ? " (edit on the blank row)" : "", typedSubject, typedText.left(20)));
-    const QString subject = subjectBoxAfterTyping(typedSubject);
-    const QString text = CodePage::storable(typedText);
-    ModalDialogs dialogs;
-    dialogs.expect(QStringLiteral("frmDiaryDetails"), [=](QWidget *d) {
+    note(QStringLiteral("  new entry on %1, subject \"%2\" text \"%3\"")
+             .arg(dateKey, typedSubject, typedText.left(20)));
+    const QString time = timeNow();
+    dialogs.expect(QStringLiteral("frmDiaryDetails"), [=, &dialogs](QWidget *d) {
+        const ShownEntry shown = shownEntry(d);
+        if (shown.date != dateKey || shown.time != time || !shown.subject.isEmpty() ||
+            !shown.text.isEmpty())
+            dialogs.fail(QStringLiteral("a new entry shows %1 %2 \"%3\" \"%4\"")
+                             .arg(shown.date, shown.time, shown.subject, shown.text));
         typeEntry(d, typedSubject, typedText);
         clickButton(d, "cmdAdd");
     });
-    saveFromDialog(model_.selectedKey, subject, text, Now, dialogs);
-    if (byEdit) {
-        grid().setRow(grid().rows() - 1);
-        trigger(QStringLiteral("mnuGridItem1"));
-    } else {
-        trigger(QStringLiteral("mnuGridItem0"));
-    }
-    dialogProblems_ = dialogs.problems();
+    saveFromDialog(dateKey, subjectBoxAfterTyping(typedSubject), storedText(typedText), time,
+                   dialogs);
 }
 
-void Session::editEntry()
+void Session::expectEntry(int index, ModalDialogs &dialogs)
 {
-    if (model_.rows.empty() || chance(10)) {
-        newEntry(true);
-        return;
-    }
-    const int index = int(random_.bounded(quint32(model_.rows.size())));
-    const GridRow row = model_.rows[std::size_t(index)];
-    const QString name = textFileName(row[2], row[0]);
-    const QString stored = model_.texts.value(name);
+    const EntryRow row = model_.rows[std::size_t(index)];
+    const QString stored = model_.texts.value(textFileName(row.subject, row.date));
     const bool save = chance(70);
     const QString added = pick(TypedTexts);
-    note(
-        QStringLiteral("edit row %1 (%2), %3").arg(index + 1).arg(row[2], save ? "add" : "cancel"));
-    ModalDialogs dialogs;
+    note(QStringLiteral("  opens entry %1 (%2), %3")
+             .arg(index + 1)
+             .arg(rowText(row), save ? "adds text" : "cancel"));
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [=, &dialogs](QWidget *d) {
         const ShownEntry shown = shownEntry(d);
-        if (shown.subject != row[2] || shown.text != stored || shown.date != row[0])
-            dialogs.fail(QStringLiteral("edit shows \"%1\" \"%2\"").arg(shown.subject, shown.text));
+        if (shown.date != row.date || shown.time != row.time || shown.subject != row.subject ||
+            shown.text != stored)
+            dialogs.fail(QStringLiteral("entry %1 shows %2 %3 \"%4\" \"%5\"")
+                             .arg(rowText(row), shown.date, shown.time, shown.subject, shown.text));
         if (!save) {
             clickButton(d, "cmdCancel");
             return;
@@ -307,9 +504,55 @@ void Session::editEntry()
         clickButton(d, "cmdAdd");
     });
     if (save)
-        saveFromDialog(row[0], row[2], stored + CodePage::storable(added), row[1], dialogs);
-    grid().setRow(index + 1);
-    trigger(QStringLiteral("mnuGridItem1"));
+        saveFromDialog(row.date, row.subject, stored + storedText(added), row.time, dialogs);
+}
+
+void Session::newEntry()
+{
+    note(QStringLiteral("Entry New"));
+    ModalDialogs dialogs;
+    expectNewEntry(dateKey(model_.selected), dialogs);
+    diary_->triggerMenu(Menu::EntryNew);
+    dialogProblems_ = dialogs.problems();
+}
+
+void Session::editEntry()
+{
+    ModalDialogs dialogs;
+    if (model_.rows.empty() || chance(10)) {
+        // On the header or the blank last row Edit starts a new entry.
+        const bool header = chance(30);
+        note(QStringLiteral("Entry Edit on the %1 row").arg(header ? "header" : "blank"));
+        grid().setRow(header ? 0 : grid().rows() - 1);
+        expectNewEntry(dateKey(model_.selected), dialogs);
+    } else {
+        const int index = below(int(model_.rows.size()));
+        note(QStringLiteral("Entry Edit on row %1").arg(index + 1));
+        grid().setRow(index + 1);
+        expectEntry(index, dialogs);
+    }
+    diary_->triggerMenu(Menu::EntryEdit);
+    dialogProblems_ = dialogs.problems();
+}
+
+// Opens the day's first entry in grid order, or a new entry on that day.
+void Session::doubleClickDay()
+{
+    const int day = 1 + below(28);
+    model_.selected = QDate(model_.selected.year(), model_.selected.month(), day);
+    const QString key = dateKey(model_.selected);
+    note(QStringLiteral("double-click day %1 (%2)").arg(day).arg(key));
+    ModalDialogs dialogs;
+    const auto found = std::find_if(model_.rows.begin(), model_.rows.end(),
+                                    [&](const EntryRow &row) { return row.date == key; });
+    if (found == model_.rows.end())
+        expectNewEntry(key, dialogs);
+    else
+        expectEntry(int(found - model_.rows.begin()), dialogs);
+    // A double-click starts with a click; QTest sends the second half alone.
+    QLabel *cell = diary_->dayCell(day);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QTest::mouseDClick(cell, Qt::LeftButton);
     dialogProblems_ = dialogs.problems();
 }
 
@@ -317,79 +560,122 @@ void Session::deleteEntry()
 {
     ModalDialogs dialogs;
     if (model_.rows.empty() || chance(8)) {
-        note(QStringLiteral("delete on the blank row"));
-        grid().setRow(grid().rows() - 1);
-        dialogs.expectMessage(QStringLiteral("A Diary Entry must be selected from the grid to "
-                                             "Delete."),
-                              QStringLiteral("Diary"), QMessageBox::Information);
+        const bool header = chance(30);
+        note(QStringLiteral("Entry Delete on the %1 row").arg(header ? "header" : "blank"));
+        grid().setRow(header ? 0 : grid().rows() - 1);
+        dialogs.expectMessage(MessageText::NothingToDelete, MessageText::Diary,
+                              QMessageBox::Information);
     } else {
-        const int index = int(random_.bounded(quint32(model_.rows.size())));
+        const int index = below(int(model_.rows.size()));
         const bool yes = chance(70);
-        note(QStringLiteral("delete row %1, %2").arg(index + 1).arg(yes ? "yes" : "no"));
+        note(QStringLiteral("Entry Delete on row %1, %2").arg(index + 1).arg(yes ? "yes" : "no"));
         grid().setRow(index + 1);
-        grid().setCol(0);
-        dialogs.expectMessage(QStringLiteral("Delete the existing Diary Entry?"),
-                              QStringLiteral("Delete"), QMessageBox::Question,
-                              yes ? QMessageBox::Yes : QMessageBox::No);
+        grid().setCol(below(3));
+        dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
+                              QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
         if (yes) {
-            const GridRow row = model_.rows[std::size_t(index)];
-            model_.texts.remove(textFileName(row[2], row[0]));
+            const EntryRow row = model_.rows[std::size_t(index)];
+            model_.texts.remove(textFileName(row.subject, row.date));
             model_.rows.erase(model_.rows.begin() + index);
             model_.modified = true;
         }
     }
-    trigger(QStringLiteral("mnuGridItem2"));
+    diary_->triggerMenu(Menu::EntryDelete);
     dialogProblems_ = dialogs.problems();
 }
 
+// The search dialog's calendar starts on today; it may move a month and pick
+// a day before searching.
 void Session::searchEntry()
 {
     QString typed = chance(30) ? QString() : pick(TypedSubjects);
-    typed.remove(QRegularExpression(QStringLiteral("[^a-zA-Z ]")));
-    note(QStringLiteral("search \"%1\"").arg(typed));
+    int months = chance(30) ? below(3) - 1 : 0;
+    int day = chance(50) ? 1 + below(28) : 0;
+    // Often an entry of the diary, by its subject as typed in any letter case.
+    if (!model_.rows.empty() && chance(60)) {
+        const EntryRow target = model_.rows[std::size_t(below(int(model_.rows.size())))];
+        for (int month = -1; month <= 1; ++month) {
+            const QDate shown = today().addMonths(month);
+            for (int d = 1; d <= 28; ++d) {
+                if (dateKey(QDate(shown.year(), shown.month(), d)) == target.date) {
+                    months = month;
+                    day = d;
+                }
+            }
+        }
+        QStringList ways = {target.subject, u' ' + target.subject + u' '};
+        for (const QString &subject : TypedSubjects) {
+            if (lowerCase(subject.trimmed()) == target.subject)
+                ways.append(subject);
+        }
+        typed = pick(ways);
+    }
+    QDate searched = today().addMonths(months);
+    if (day > 0)
+        searched = QDate(searched.year(), searched.month(), day);
+    note(QStringLiteral("Entry Search \"%1\" on %2").arg(typed, dateKey(searched)));
     ModalDialogs dialogs;
-    dialogs.expect(QStringLiteral("frmSearch"), [typed](QWidget *d) {
-        QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("txtSubject")), typed);
+    dialogs.expect(QStringLiteral("frmSearch"), [typed, months, day](QWidget *d) {
+        auto *calendar = d->findChild<MonthCalendar *>();
+        if (months != 0)
+            calendar->findChild<QScrollBar *>(QStringLiteral("HSMonth"))
+                ->triggerAction(months > 0 ? QScrollBar::SliderSingleStepAdd
+                                           : QScrollBar::SliderSingleStepSub);
+        if (day > 0)
+            QTest::mouseClick(calendar->dayCell(calendar->firstDayOffset() + day - 1),
+                              Qt::LeftButton);
+        typeKeys(d->findChild<QLineEdit *>(QStringLiteral("txtSubject")), typed);
         clickButton(d, "cmdOK");
     });
     if (!model_.rows.empty()) {
-        const QString wanted = typed.trimmed().toLower();
+        const QString key = dateKey(searched);
+        const QString wanted = lowerCase(typed.trimmed());
         const auto found =
-            std::find_if(model_.rows.begin(), model_.rows.end(), [&](const GridRow &r) {
-                return r[0] == Today && (wanted.isEmpty() || r[2] == wanted);
+            std::find_if(model_.rows.begin(), model_.rows.end(), [&](const EntryRow &row) {
+                return row.date == key && (wanted.isEmpty() || lowerCase(row.subject) == wanted);
             });
         if (found == model_.rows.end()) {
-            dialogs.expectMessage(QStringLiteral("Search Not Found."), QStringLiteral("Diary"),
+            dialogs.expectMessage(MessageText::SearchNotFound, MessageText::Diary,
                                   QMessageBox::Information);
         } else {
-            const QString subject = (*found)[2];
-            dialogs.expect(QStringLiteral("frmDiaryDetails"), [subject, &dialogs](QWidget *d) {
-                if (shownEntry(d).subject != subject)
-                    dialogs.fail(QStringLiteral("search opened \"%1\"").arg(shownEntry(d).subject));
+            const EntryRow row = *found;
+            note(QStringLiteral("  finds %1").arg(rowText(row)));
+            dialogs.expect(QStringLiteral("frmDiaryDetails"), [row, &dialogs](QWidget *d) {
+                const ShownEntry shown = shownEntry(d);
+                if (shown.subject != row.subject || shown.date != row.date)
+                    dialogs.fail(QStringLiteral("search opened %1 \"%2\" instead of %3")
+                                     .arg(shown.date, shown.subject, rowText(row)));
                 clickButton(d, "cmdCancel");
             });
         }
     }
-    trigger(QStringLiteral("mnuGridItem3"));
+    diary_->triggerMenu(Menu::EntrySearch);
     dialogProblems_ = dialogs.problems();
 }
 
 void Session::write(const QString &path)
 {
+    SavedDiary saved;
+    for (const EntryRow &row : model_.rows) {
+        saved.bytes += field(row.date, 12) + field(row.time, 12) + field(row.subject, 70) + '\r';
+        saved.rows.push_back({withoutBlanks(row.date.left(12)), withoutBlanks(row.time.left(12)),
+                              withoutBlanks(row.subject.left(70))});
+    }
+    saved.bytes += blankRecord;
     model_.fileName = path;
-    model_.diaries[path] = recordsOf(model_.rows);
+    model_.diaries[path] = saved;
 }
 
 // Save of the current diary: a name first for an untitled one (or a cancel).
 bool Session::prepareAndWrite(ModalDialogs &dialogs)
 {
     if (model_.fileName.isEmpty()) {
-        if (chance(15)) {
+        if (chance(20)) {
             note(QStringLiteral("  save dialog cancelled"));
             dialogs.expectFileDialog(QString());
             return false;
         }
-        const QString path = QDir(folder_).filePath(pick(DiaryNames));
+        const QString path = QDir(diaries_.path()).filePath(pick(DiaryNames));
         note(QStringLiteral("  saved as %1").arg(QFileInfo(path).fileName()));
         dialogs.expectFileDialog(path);
         write(path);
@@ -399,15 +685,22 @@ bool Session::prepareAndWrite(ModalDialogs &dialogs)
     return true;
 }
 
+// The question before unsaved entries would be dropped; false when the
+// command must not go on.
 bool Session::promptSave(ModalDialogs &dialogs)
 {
     if (!model_.modified)
         return true;
     const bool yes = chance(50);
     note(QStringLiteral("  save first? %1").arg(yes ? "yes" : "no"));
-    dialogs.expectMessage(QStringLiteral("Save file before exiting?"), QStringLiteral("Save File?"),
+    dialogs.expectMessage(MessageText::SaveQuestion, MessageText::SaveCaption,
                           QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
-    return !yes || prepareAndWrite(dialogs);
+    if (!yes)
+        return true;
+    if (!prepareAndWrite(dialogs))
+        return false;
+    model_.modified = false;
+    return true;
 }
 
 void Session::newDiary()
@@ -419,32 +712,23 @@ void Session::newDiary()
         model_.fileName.clear();
         model_.modified = false;
     }
-    trigger(QStringLiteral("mnuFileItem0"));
+    diary_->triggerMenu(Menu::FileNew);
     dialogProblems_ = dialogs.problems();
 }
 
-void Session::openDiary()
+void Session::openDiary(const QString &path)
 {
-    const QString path =
-        QDir(folder_).filePath(chance(10) ? QStringLiteral("missing.dry") : pick(DiaryNames));
     note(QStringLiteral("File Open %1").arg(QFileInfo(path).fileName()));
     ModalDialogs dialogs;
     if (promptSave(dialogs)) {
         dialogs.expectFileDialog(path);
         if (model_.diaries.contains(path)) {
-            Rows rows;
-            const QByteArray bytes = model_.diaries[path];
-            for (qsizetype at = 0; at + 95 <= bytes.size() - 95; at += 95) {
-                rows.push_back({CodePage::decode(bytes.mid(at, 12)).trimmed(),
-                                CodePage::decode(bytes.mid(at + 12, 12)).trimmed(),
-                                CodePage::decode(bytes.mid(at + 24, 70)).trimmed()});
-            }
-            model_.rows = rows;
+            model_.rows = model_.diaries[path].rows;
             model_.fileName = path;
             model_.modified = false;
         }
     }
-    trigger(QStringLiteral("mnuFileItem1"));
+    diary_->triggerMenu(Menu::FileOpen);
     dialogProblems_ = dialogs.problems();
 }
 
@@ -454,22 +738,20 @@ void Session::saveDiary()
     ModalDialogs dialogs;
     if (prepareAndWrite(dialogs))
         model_.modified = false;
-    trigger(QStringLiteral("mnuFileItem3"));
+    diary_->triggerMenu(Menu::FileSave);
     dialogProblems_ = dialogs.problems();
 }
 
 void Session::saveDiaryAs()
 {
-    const QString path = QDir(folder_).filePath(pick(DiaryNames));
+    const QString path = QDir(diaries_.path()).filePath(pick(DiaryNames));
     ModalDialogs dialogs;
     dialogs.expectFileDialog(path);
     bool writes = true;
     if (model_.diaries.contains(path)) {
         writes = chance(60);
-        dialogs.expectMessage(QStringLiteral("This Diary file already exists. Replace existing "
-                                             "Diary by over writing it?"),
-                              QStringLiteral("Over Write?"), QMessageBox::Question,
-                              writes ? QMessageBox::Yes : QMessageBox::No);
+        dialogs.expectMessage(MessageText::DiaryOverwriteQuestion, MessageText::OverwriteCaption,
+                              QMessageBox::Question, writes ? QMessageBox::Yes : QMessageBox::No);
     }
     note(QStringLiteral("File Save As %1%2")
              .arg(QFileInfo(path).fileName(), writes ? "" : ", not replaced"));
@@ -477,7 +759,161 @@ void Session::saveDiaryAs()
         write(path);
         model_.modified = false;
     }
-    trigger(QStringLiteral("mnuFileItem4"));
+    diary_->triggerMenu(Menu::FileSaveAs);
+    dialogProblems_ = dialogs.problems();
+}
+
+// Chooses "Print to File (PDF)" with the given file in Qt's print dialog and
+// presses its OK button, or Cancel when pdfPath is empty.
+void Session::expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath)
+{
+    dialogs.expect(QStringLiteral("QPrintDialog"), [&dialogs, pdfPath](QWidget *dialog) {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (!buttons || !printers || !fileName) {
+            dialogs.fail(QStringLiteral("the print dialog lacks its printer list or buttons"));
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        if (pdfPath.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
+        if (pdf < 0)
+            dialogs.fail(QStringLiteral("the print dialog offers no PDF printer"));
+        printers->setCurrentIndex(pdf);
+        fileName->setText(pdfPath);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+// File Print: the selected entry or all of them, into a PDF file whose text
+// pdftotext reads back. An entry whose text file is gone stops it with
+// nothing printed.
+void Session::print()
+{
+    if (pdftotext_.isEmpty()) {
+        note(QStringLiteral("File Print skipped: no pdftotext"));
+        return;
+    }
+    // Now and then the header or the blank last row, where nothing is selected.
+    const int row = model_.rows.empty() || chance(15)
+                        ? (chance(50) ? 0 : int(model_.rows.size()) + 1)
+                        : 1 + below(int(model_.rows.size()));
+    grid().setRow(row);
+    grid().setCol(below(3));
+    ModalDialogs dialogs;
+    if (row == 0 || row == int(model_.rows.size()) + 1) {
+        note(QStringLiteral("File Print on the %1 row").arg(row == 0 ? "header" : "blank"));
+        dialogs.expectMessage(MessageText::NothingToPrint, MessageText::NothingToPrintCaption,
+                              QMessageBox::NoIcon);
+        diary_->triggerMenu(Menu::FilePrint);
+        dialogProblems_ = dialogs.problems();
+        return;
+    }
+    const int answer = below(10); // 0: options cancelled, 1: print dialog cancelled
+    const bool all = chance(50);
+    note(QStringLiteral("File Print from row %1, %2")
+             .arg(row)
+             .arg(answer == 0   ? QStringLiteral("options cancelled")
+                  : answer == 1 ? QStringLiteral("print dialog cancelled")
+                  : all         ? QStringLiteral("all")
+                                : QStringLiteral("selection")));
+    const QString pdf = QDir(printouts_.path()).filePath(QStringLiteral("printout.pdf"));
+    QFile::remove(pdf);
+    dialogs.expect(QStringLiteral("frmPrint"), [answer, all](QWidget *d) {
+        if (answer == 0) {
+            clickButton(d, "cmdCancel");
+            return;
+        }
+        if (all)
+            d->findChild<QRadioButton *>(QStringLiteral("OptPrint1"))->click();
+        clickButton(d, "cmdOK");
+    });
+    // The texts are read before the print dialog shows.
+    Rows printed;
+    QString missing;
+    if (answer > 0) {
+        printed = all ? model_.rows : Rows{model_.rows[std::size_t(row - 1)]};
+        for (const EntryRow &entry : printed) {
+            const QString name = textFileName(entry.subject, entry.date);
+            if (!model_.texts.contains(name)) {
+                missing = name;
+                break;
+            }
+        }
+    }
+    if (!missing.isEmpty()) {
+        note(QStringLiteral("  %1 is missing").arg(missing));
+        dialogs.expect(QStringLiteral("QMessageBox"), [missing, &dialogs](QWidget *d) {
+            auto *box = qobject_cast<QMessageBox *>(d);
+            if (!box->text().contains(missing) || box->windowTitle() != MessageText::Diary ||
+                box->icon() != QMessageBox::Warning)
+                dialogs.fail(QStringLiteral("the print failure says \"%1\"").arg(box->text()));
+            box->button(QMessageBox::Ok)->click();
+        });
+    } else if (answer > 0) {
+        expectPrintDialog(dialogs, answer == 1 ? QString() : pdf);
+    }
+    diary_->triggerMenu(Menu::FilePrint);
+    dialogProblems_ = dialogs.problems();
+    if (answer > 1 && missing.isEmpty()) {
+        const QString problem = printoutProblem(pdf, printed);
+        if (!problem.isEmpty())
+            dialogProblems_ += u'\n' + problem;
+    } else if (QFileInfo::exists(pdf)) {
+        dialogProblems_ += QStringLiteral("\nnothing was to be printed, but the file was written");
+    }
+    QFile::remove(pdf);
+}
+
+// Each printed entry is its Date, Time and Subject lines and then its text.
+// Where lines break depends on the page and the font, so the printout and
+// the entries are compared without their blanks and line breaks.
+QString Session::printoutProblem(const QString &pdfPath, const Rows &printed) const
+{
+    const auto withoutSpaces = [](const QString &text) {
+        QString squeezed;
+        for (const QChar character : text) {
+            if (!character.isSpace())
+                squeezed += character;
+        }
+        return squeezed;
+    };
+    QProcess process;
+    process.start(pdftotext_, {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                               QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("pdftotext could not read the printout: %1")
+            .arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    const QString found = withoutSpaces(QString::fromUtf8(process.readAllStandardOutput()));
+    QString expected;
+    for (const EntryRow &row : printed)
+        expected +=
+            withoutSpaces(QStringLiteral("Date %1 Time %2 Subject %3 %4")
+                              .arg(row.date, row.time, row.subject,
+                                   model_.texts.value(textFileName(row.subject, row.date))));
+    if (found == expected)
+        return {};
+    return QStringLiteral("the printout holds\n  %1\ninstead of\n  %2").arg(found, expected);
+}
+
+// File Exit or the window's close: the save question when entries would be
+// lost; the window stays open when the save was cancelled.
+void Session::closeWindow()
+{
+    const bool byExit = chance(50);
+    note(byExit ? QStringLiteral("File Exit") : QStringLiteral("close the window"));
+    ModalDialogs dialogs;
+    const bool closes = promptSave(dialogs);
+    if (byExit)
+        diary_->triggerMenu(Menu::FileExit);
+    else
+        window().close();
+    model_.windowOpen = !closes;
+    note(closes ? QStringLiteral("  closed") : QStringLiteral("  stays open"));
     dialogProblems_ = dialogs.problems();
 }
 
@@ -486,50 +922,56 @@ QString Session::problems() const
     QStringList found;
     if (!dialogProblems_.isEmpty())
         found.append(dialogProblems_);
-    const EntryGrid &grid = *window_.grid();
+    const Diary &diary = diary_->diary();
     Rows shown;
-    for (int row = 1; row < grid.rows() - 1; ++row)
-        shown.push_back({grid.cell(row, 0), grid.cell(row, 1), grid.cell(row, 2)});
-    const int last = grid.rows() - 1;
-    if (last < 1 || !grid.cell(last, 0).isEmpty() || !grid.cell(last, 1).isEmpty() ||
-        !grid.cell(last, 2).isEmpty())
-        found.append(QStringLiteral("the last grid row is not blank"));
+    for (int row = 0; row + 1 < diary.rowCount(); ++row)
+        shown.push_back(diary.row(row));
+    if (!diary.row(diary.rowCount() - 1).isBlank())
+        found.append(QStringLiteral("the last row is not blank"));
     if (shown != model_.rows) {
         QStringList rows;
-        for (int row = 1; row < grid.rows(); ++row)
-            rows.append(gridRow(grid, row));
-        found.append(QStringLiteral("the grid holds %1").arg(rows.join(QStringLiteral("; "))));
+        for (const EntryRow &row : shown)
+            rows.append(rowText(row));
+        found.append(QStringLiteral("the diary holds %1").arg(rows.join(QStringLiteral("; "))));
     }
-    if (ModDiary::DiaryModified != model_.modified)
-        found.append(QStringLiteral("DiaryModified is %1").arg(ModDiary::DiaryModified));
+    if (diary_->grid().rows() != diary.rowCount() + 1)
+        found.append(QStringLiteral("the grid has %1 rows").arg(diary_->grid().rows()));
+    if (diary.isModified() != model_.modified)
+        found.append(QStringLiteral("isModified() is %1").arg(diary.isModified()));
     const QString caption = model_.fileName.isEmpty() ? frmDiary::UntitledCaption
                                                       : frmDiary::CaptionPrefix + model_.fileName;
-    if (window_.windowTitle() != caption)
-        found.append(QStringLiteral("the caption is %1").arg(window_.windowTitle()));
-    if (BusyPointer::isBusy())
+    if (diary_->window().windowTitle() != caption)
+        found.append(QStringLiteral("the caption is %1").arg(diary_->window().windowTitle()));
+    if (diary_->window().isVisible() != model_.windowOpen)
+        found.append(model_.windowOpen ? QStringLiteral("the window closed")
+                                       : QStringLiteral("the window stayed open"));
+    if (diary_->window().SelectedDate() != model_.selected)
+        found.append(QStringLiteral("the selected day is %1")
+                         .arg(diary_->window().SelectedDate().toString(Qt::ISODate)));
+    if (isBusy())
         found.append(QStringLiteral("the busy pointer was left on"));
 
     QStringList diaryFiles;
     for (auto it = model_.diaries.begin(); it != model_.diaries.end(); ++it) {
         diaryFiles.append(QFileInfo(it.key()).fileName());
-        if (fileBytes(it.key()) != it.value())
+        if (fileBytes(it.key()) != it.value().bytes)
             found.append(QStringLiteral("%1 differs from the diary saved").arg(it.key()));
     }
-    QStringList inFolder = QDir(folder_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList inFolder = QDir(diaries_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     inFolder.sort();
     diaryFiles.sort();
     if (inFolder != diaryFiles)
         found.append(QStringLiteral("the diary folder holds %1").arg(inFolder.join(", ")));
 
     QStringList textFiles =
-        QDir(diary_.programFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QDir(entries_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     textFiles.sort();
     QStringList expectedTexts = model_.texts.keys();
     expectedTexts.sort();
     if (textFiles != expectedTexts)
-        found.append(QStringLiteral("the program folder holds %1").arg(textFiles.join(", ")));
+        found.append(QStringLiteral("the entry folder holds %1").arg(textFiles.join(", ")));
     for (auto it = model_.texts.begin(); it != model_.texts.end(); ++it) {
-        if (fileBytes(diary_.filePath(it.key())) != textFileBytes(it.value()))
+        if (fileBytes(QDir(entries_.path()).filePath(it.key())) != textFileBytes(it.value()))
             found.append(QStringLiteral("%1 does not hold \"%2\"").arg(it.key(), it.value()));
     }
     return found.join(u'\n');
@@ -549,30 +991,37 @@ class tst_RandomSession : public QObject
     Q_OBJECT
 
 private slots:
-    void commandsKeepGridFilesAndModelEqual();
+    void typedCharactersAreInTheModelsTable();
+    void commandsKeepDiaryFilesAndModelEqual();
 };
 
-void tst_RandomSession::commandsKeepGridFilesAndModelEqual()
+void tst_RandomSession::typedCharactersAreInTheModelsTable()
+{
+    for (const QStringList *typed : {&TypedSubjects, &TypedTexts, &DiaryNames}) {
+        for (const QString &text : *typed)
+            QVERIFY2(outsideTable(text).isEmpty(), qPrintable(text));
+    }
+}
+
+void tst_RandomSession::commandsKeepDiaryFilesAndModelEqual()
 {
     const quint32 seed = numberFromEnvironment("DIARY_SESSION_SEED", 20261207);
-    const quint32 commands = numberFromEnvironment("DIARY_SESSION_COMMANDS", 2500);
-    TestDiary diary;
-    QTemporaryDir diaries;
-    QVERIFY(diaries.isValid());
-    Session session(diary, diaries.path(), seed);
+    const quint32 commands = numberFromEnvironment("DIARY_SESSION_COMMANDS", 1500);
+    Session session(seed);
+    QVERIFY(session.isReady());
 
     for (quint32 done = 0; done < commands; ++done) {
         session.runOne();
         const QString problems = session.problems();
         if (problems.isEmpty())
             continue;
-        QStringList steps = session.log();
-        QFAIL(qPrintable(
-            QStringLiteral("After command %1 of the session with DIARY_SESSION_SEED=%2:\n%3\n\n"
-                           "Commands:\n%4")
-                .arg(done + 1)
-                .arg(seed)
-                .arg(problems, steps.join(u'\n'))));
+        QFAIL(qPrintable(QStringLiteral("After command %1 of the session with "
+                                        "DIARY_SESSION_SEED=%2 DIARY_SESSION_COMMANDS=%3:\n%4\n\n"
+                                        "Commands:\n%5")
+                             .arg(done + 1)
+                             .arg(seed)
+                             .arg(commands)
+                             .arg(problems, session.log().join(u'\n'))));
     }
     QCOMPARE(leftoverWindows(), QString());
 }

@@ -1,83 +1,148 @@
-#include "main_window/entrygrid.h"
+#include "core/diary.h"
 #include "main_window/frmdiary.h"
-#include "main_window/monthcalendar.h"
-#include "support/entryfixtures.h"
+#include "support/diaryrows.h"
+#include "support/entrydialog.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "support/testfiles.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QTest>
 
-// A whole day with the diary: an entry written from the calendar, saved in a
-// diary file, the window closed, and the diary opened again in a new window.
+namespace
+{
+
+// An entry as the user writes it: on a day of December 2026, from that day's
+// double-click.
+struct WrittenEntry {
+    int day;
+    QString subject;
+    QString text;
+    QByteArray textFileBytes;
+};
+using WrittenEntries = QList<WrittenEntry>;
+
+const QString now = QStringLiteral("7:05:31 PM");
+
+QString dateKeyOf(int day)
+{
+    return QStringLiteral("12-%1-2026").arg(day);
+}
+
+void doubleClickDay(TestDiary &test, int day)
+{
+    QTest::mouseClick(test.dayCell(day), Qt::LeftButton);
+    QTest::mouseDClick(test.dayCell(day), Qt::LeftButton);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WrittenEntries)
+
+// A day with the diary: entries written from the calendar, the diary saved in
+// a file and its window closed, and the diary opened again in a new window,
+// where each entry comes back in the grid and in the entry dialog.
 class tst_RoundTrip : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void entryComesBackAfterSaveCloseAndOpen();
+    void cleanup();
+    void entriesComeBackAfterSaveCloseAndOpen_data();
+    void entriesComeBackAfterSaveCloseAndOpen();
 };
 
-namespace
+void tst_RoundTrip::cleanup()
 {
-
-void trigger(frmDiary &window, const char *action)
-{
-    window.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    QCOMPARE(leftoverWindows(), QString());
 }
 
-// December 2026 starts on a Tuesday, so the 15th is cell 16.
-QLabel *cellOfThe15th(frmDiary &window)
+void tst_RoundTrip::entriesComeBackAfterSaveCloseAndOpen_data()
 {
-    return window.calendar()->dayCell(16);
+    QTest::addColumn<WrittenEntries>("written");
+    QTest::addColumn<QByteArray>("diaryBytes");
+    QTest::addColumn<EntryRows>("rows");
+
+    QTest::newRow("no entries: one blank record")
+        << WrittenEntries{} << blankRecord << EntryRows{EntryRow{}};
+
+    QTest::newRow("an entry of two lines")
+        << WrittenEntries{{15, "Dentist", "Teeth fine.\nNext: June",
+                           "Teeth fine.\r\nNext: June\r\n"}}
+        << record("12-15-2026", "7:05:31 PM", "dentist") + blankRecord
+        << EntryRows{{"12-15-2026", now, "dentist"}, {}};
+
+    QTest::newRow("entries stay in the order written, not by date")
+        << WrittenEntries{{20, "Car", "Oil", "Oil\r\n"}, {3, "Bank", "Pay", "Pay\r\n"}}
+        << record("12-20-2026", "7:05:31 PM", "car") + record("12-3-2026", "7:05:31 PM", "bank") +
+               blankRecord
+        << EntryRows{{"12-20-2026", now, "car"}, {"12-3-2026", now, "bank"}, {}};
+
+    QTest::newRow("code page characters")
+        << WrittenEntries{{9, QStringLiteral("Café at 5 €"), QStringLiteral("Crème brûlée"),
+                           "Cr\xE8me br\xFBl\xE9"
+                           "e\r\n"}}
+        << record("12-9-2026", "7:05:31 PM", "caf\xE9 at 5 \x80") + blankRecord
+        << EntryRows{{"12-9-2026", now, QStringLiteral("café at 5 €")}, {}};
+
+    // The subject box takes no more than the file's field holds, so the entry
+    // is found again under the subject the file gives back.
+    const QString seventy(70, QLatin1Char('s'));
+    QTest::newRow("subject typed longer than its field")
+        << WrittenEntries{{31, seventy + "tail", "Long", "Long\r\n"}}
+        << record("12-31-2026", "7:05:31 PM", seventy.toLatin1()) + blankRecord
+        << EntryRows{{"12-31-2026", now, seventy}, {}};
 }
 
-} // namespace
-
-void tst_RoundTrip::entryComesBackAfterSaveCloseAndOpen()
+void tst_RoundTrip::entriesComeBackAfterSaveCloseAndOpen()
 {
-    TestDiary diary;
-    const QString diaryFile = diary.filePath(QStringLiteral("week.dry"));
+    QFETCH(WrittenEntries, written);
+    QFETCH(QByteArray, diaryBytes);
+    QFETCH(EntryRows, rows);
+    TestDiary test;
+    const QString diaryFile = test.filePath(QStringLiteral("week.dry"));
+
     ModalDialogs dialogs;
-
-    QTest::mouseClick(cellOfThe15th(diary.window()), Qt::LeftButton);
-    dialogs.expect(QStringLiteral("frmDiaryDetails"), [](QWidget *details) {
-        typeEntry(details, QStringLiteral("Dentist"), QStringLiteral("Teeth fine.\nNext: June"));
-        clickButton(details, "cmdAdd");
-    });
-    QTest::mouseDClick(cellOfThe15th(diary.window()), Qt::LeftButton);
-    VERIFY_DIALOGS(dialogs);
-
+    for (const WrittenEntry &entry : written) {
+        dialogs.expect(QStringLiteral("frmDiaryDetails"), [entry](QWidget *details) {
+            typeEntry(details, entry.subject, entry.text);
+            clickButton(details, "cmdAdd");
+        });
+        doubleClickDay(test, entry.day);
+        VERIFY_DIALOGS(dialogs);
+    }
     dialogs.expectFileDialog(diaryFile);
-    trigger(diary.window(), "mnuFileItem3");
+    test.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
-    QVERIFY(diary.window().close());
+    QVERIFY(test.window().close());
+    VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(fileBytes(diary.filePath(QStringLiteral("dentist 12-15-2026.txt"))),
-             QByteArray("Teeth fine.\r\nNext: June\r\n"));
+    QCOMPARE(fileBytes(diaryFile), diaryBytes);
+    for (int i = 0; i < written.size(); ++i)
+        QCOMPARE(fileBytes(test.entryFile(rows[std::size_t(i)].subject, dateKeyOf(written[i].day))),
+                 written[i].textFileBytes);
 
-    frmDiary reopened;
-    reopened.show();
+    TestDiary reopened;
+    reopened.environment().setEntryFolder(test.entryFolder());
     dialogs.expectFileDialog(diaryFile);
-    trigger(reopened, "mnuFileItem1");
+    reopened.triggerMenu(Menu::FileOpen);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(reopened.windowTitle(), frmDiary::CaptionPrefix + diaryFile);
-    QCOMPARE(reopened.grid()->rows(), 3);
-    QCOMPARE(gridRow(*reopened.grid(), 1), QStringLiteral("12-15-2026|7:05:31 PM|dentist"));
+    QCOMPARE(reopened.window().windowTitle(), frmDiary::CaptionPrefix + diaryFile);
+    QCOMPARE(diaryRows(reopened.diary()), rows);
 
-    ShownEntry shown;
-    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&shown](QWidget *details) {
-        shown = shownEntry(details);
-        clickButton(details, "cmdCancel");
-    });
-    QTest::mouseClick(cellOfThe15th(reopened), Qt::LeftButton);
-    QTest::mouseDClick(cellOfThe15th(reopened), Qt::LeftButton);
-    VERIFY_DIALOGS(dialogs);
-    QCOMPARE(shown.date, QStringLiteral("12-15-2026"));
-    QCOMPARE(shown.time, QStringLiteral("7:05:31 PM"));
-    QCOMPARE(shown.subject, QStringLiteral("dentist"));
-    QCOMPARE(shown.text, QStringLiteral("Teeth fine.\nNext: June"));
+    for (int i = 0; i < written.size(); ++i) {
+        ShownEntry shown;
+        dialogs.expect(QStringLiteral("frmDiaryDetails"), [&shown](QWidget *details) {
+            shown = shownEntry(details);
+            clickButton(details, "cmdCancel");
+        });
+        doubleClickDay(reopened, written[i].day);
+        VERIFY_DIALOGS(dialogs);
+        QCOMPARE(shown.date, dateKeyOf(written[i].day));
+        QCOMPARE(shown.time, now);
+        QCOMPARE(shown.subject, rows[std::size_t(i)].subject);
+        QCOMPARE(shown.text, written[i].text);
+    }
 }
 
 QTEST_MAIN(tst_RoundTrip)

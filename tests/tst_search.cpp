@@ -1,15 +1,18 @@
-#include "main_window/entrygrid.h"
 #include "main_window/frmdiary.h"
-#include "main_window/monthcalendar.h"
-#include "support/entryfixtures.h"
+#include "shared/entrygrid.h"
+#include "shared/monthcalendar.h"
+#include "support/entrydialog.h"
+#include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -17,28 +20,42 @@ namespace
 // The fixed day of TestDiary, as its date key under United States settings.
 const QString today = QStringLiteral("12-7-2026");
 
-void addEntry(EntryGrid &grid, const QString &date, const QString &subject)
+// How the user picks the day to search for on the search dialog's calendar.
+enum class Pick { Nothing, The3rd, NextMonth, The3rdThenToday };
+
+void pickDay(QWidget *search, Pick pick)
 {
-    addEntryRow(grid, date, QStringLiteral("7:00:00 PM"), subject);
+    auto *calendar = search->findChild<MonthCalendar *>();
+    const auto clickDay = [calendar](int day) {
+        QTest::mouseClick(calendar->dayCell(calendar->firstDayOffset() + day - 1), Qt::LeftButton);
+    };
+    switch (pick) {
+    case Pick::Nothing:
+        break;
+    case Pick::The3rd:
+        clickDay(3);
+        break;
+    case Pick::NextMonth:
+        calendar->findChild<QScrollBar *>(QStringLiteral("HSMonth"))->setValue(1);
+        break;
+    case Pick::The3rdThenToday:
+        clickDay(3);
+        QTest::mouseClick(calendar->findChild<QPushButton *>(QStringLiteral("cmdToday")),
+                          Qt::LeftButton);
+        break;
+    }
 }
 
-template <typename T> T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-// What the entry dialog showed when the search opened it.
+// What the search opened in the entry dialog.
 struct Opened {
     bool came = false;
-    QString date;
-    QString subject;
+    ShownEntry shown;
     bool searchStillOpen = false;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Pick)
 
 // The search dialog: finds the first entry of a day, optionally of a subject,
 // and opens it in the entry dialog.
@@ -47,114 +64,147 @@ class tst_Search : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void emptyDiaryClosesSilently();
     void search_data();
     void search();
-    void todayAfterPickingAnotherDaySearchesToday();
-    void mainWindowCalendarIsUntouched();
-    void opensFromMenuShortcutAndPictureButton();
-    void subjectHasTheFocusAndOkIsDefault();
+    void searchesTheDayOfItsOwnCalendar_data();
+    void searchesTheDayOfItsOwnCalendar();
 
 private:
-    // Opens the search from the menu; fill sets up the dialog, then OK.
-    void searchWith(TestDiary &diary, ModalDialogs &dialogs,
-                    const std::function<void(QWidget *)> &fill, Opened *opened);
+    // Expects the search dialog, in which a day is picked, the subject typed
+    // and OK pressed, or Enter in the subject box; and, when opened is given,
+    // the entry dialog that the search opens, which is described in opened
+    // and cancelled.
+    void expectSearch(ModalDialogs &dialogs, Pick pick, const QString &subject, bool byEnter,
+                      Opened *opened);
+
+    std::unique_ptr<TestDiary> test_;
 };
+
+void tst_Search::init()
+{
+    test_ = std::make_unique<TestDiary>();
+}
 
 void tst_Search::cleanup()
 {
+    test_.reset();
     QCOMPARE(leftoverWindows(), QString());
+    QVERIFY(!isBusy());
 }
 
-void tst_Search::searchWith(TestDiary &diary, ModalDialogs &dialogs,
-                            const std::function<void(QWidget *)> &fill, Opened *opened)
+void tst_Search::expectSearch(ModalDialogs &dialogs, Pick pick, const QString &subject,
+                              bool byEnter, Opened *opened)
 {
-    dialogs.expect(QStringLiteral("frmSearch"), [=](QWidget *search) {
-        fill(search);
-        QTest::mouseClick(child<QPushButton>(search, "cmdOK"), Qt::LeftButton);
+    dialogs.expect(QStringLiteral("frmSearch"), [&dialogs, pick, subject, byEnter](QWidget *s) {
+        if (s->windowTitle() != QStringLiteral("Tallowmere Information Technology Search"))
+            dialogs.fail(QStringLiteral("the search's caption is ") + s->windowTitle());
+        auto *subjectBox = s->findChild<QLineEdit *>(QStringLiteral("txtSubject"));
+        pickDay(s, pick);
+        typeKeys(subjectBox, subject);
+        if (!byEnter) {
+            QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            return;
+        }
+        // The subject box has the focus, and Enter there presses OK.
+        if (QApplication::focusWidget() != subjectBox) {
+            dialogs.fail(QStringLiteral("the subject box does not have the focus"));
+            qobject_cast<QDialog *>(s)->reject();
+            return;
+        }
+        QTest::keyClick(subjectBox, Qt::Key_Return);
     });
     if (opened) {
-        dialogs.expect(QStringLiteral("frmDiaryDetails"), [&diary, opened](QWidget *details) {
+        dialogs.expect(QStringLiteral("frmDiaryDetails"), [this, opened](QWidget *details) {
             opened->came = true;
-            opened->date = child<QLabel>(details, "lblDate")->text();
-            opened->subject = child<QLineEdit>(details, "txtSubject")->text();
-            QWidget *search = diary.window().findChild<QWidget *>(QStringLiteral("frmSearch"));
+            opened->shown = shownEntry(details);
+            auto *search = test_->window().findChild<QWidget *>(QStringLiteral("frmSearch"));
             opened->searchStillOpen = search && search->isVisible();
-            QTest::mouseClick(child<QPushButton>(details, "cmdCancel"), Qt::LeftButton);
+            clickButton(details, "cmdCancel");
         });
     }
-    diary.window().findChild<QAction *>(QStringLiteral("mnuGridItem3"))->trigger();
 }
 
 void tst_Search::emptyDiaryClosesSilently()
 {
-    TestDiary diary;
     ModalDialogs dialogs;
-    searchWith(
-        diary, dialogs, [](QWidget *) {}, nullptr);
+    expectSearch(dialogs, Pick::Nothing, QStringLiteral("dentist"), false, nullptr);
+    test_->triggerMenu(Menu::EntrySearch);
     VERIFY_DIALOGS(dialogs);
+    QCOMPARE(test_->grid().row(), 0);
 }
 
 void tst_Search::search_data()
 {
     QTest::addColumn<QStringList>("entries"); // "date|subject" in grid order
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("foundRow"); // 0: "Search Not Found."
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<int>("foundRow"); // a grid row; 0 for "Search Not Found."
     QTest::addColumn<bool>("searchClosedFirst");
 
+    const QByteArray us("en_US");
     const QString dentist = today + QStringLiteral("|dentist");
-    QTest::newRow("one entry, no subject") << QStringList{dentist} << "" << 1 << true;
-    QTest::newRow("blank subject counts as none") << QStringList{dentist} << "   " << 1 << true;
+    const QString lunch = today + QStringLiteral("|lunch");
+    QTest::newRow("one entry, no subject")
+        << QStringList{dentist} << us << "" << false << 1 << true;
+    QTest::newRow("blank subject counts as none")
+        << QStringList{dentist} << us << "   " << false << 1 << true;
+    QTest::newRow("Enter in the subject box")
+        << QStringList{dentist} << us << "dentist" << true << 1 << false;
     QTest::newRow("subject trimmed and lower-cased")
-        << QStringList{dentist} << " Dentist " << 1 << false;
-    QTest::newRow("no partial match") << QStringList{dentist} << "dent" << 0 << false;
-    QTest::newRow("wrong subject") << QStringList{dentist} << "lunch" << 0 << false;
+        << QStringList{dentist} << us << " Dentist " << false << 1 << false;
+    QTest::newRow("no partial match")
+        << QStringList{dentist} << us << "dent" << false << 0 << false;
+    QTest::newRow("wrong subject") << QStringList{dentist} << us << "lunch" << false << 0 << false;
     QTest::newRow("two on one day, the upper opens")
-        << QStringList{today + "|lunch", dentist} << "" << 1 << true;
+        << QStringList{lunch, dentist} << us << "" << false << 1 << true;
     QTest::newRow("two on one day, by subject")
-        << QStringList{today + "|lunch", dentist} << "dentist" << 2 << false;
-    QTest::newRow("first match from the top")
-        << QStringList{"12-6-2026|dentist", dentist, dentist} << "DENTIST" << 2 << false;
-    QTest::newRow("other days only") << QStringList{"12-6-2026|dentist"} << "" << 0 << false;
+        << QStringList{lunch, dentist} << us << "dentist" << false << 2 << false;
+    QTest::newRow("first match from the top") << QStringList{"12-6-2026|dentist", dentist, dentist}
+                                              << us << "DENTIST" << false << 2 << false;
+    QTest::newRow("other days only")
+        << QStringList{"12-6-2026|dentist"} << us << "" << false << 0 << false;
     QTest::newRow("capitals in the diary file")
-        << QStringList{today + "|Dentist", today + "|ROOM 12"} << "room 12" << 2 << false;
-    QTest::newRow("capitals to the last letter")
-        << QStringList{today + "|ROOM 12", today + "|DENTIST"} << "dentist" << 2 << false;
+        << QStringList{today + "|Dentist", today + "|ROOM 12"} << us << "room 12" << false << 2
+        << false;
     QTest::newRow("capitals, other last digit")
-        << QStringList{today + "|ROOM 12"} << "room 13" << 0 << false;
+        << QStringList{today + "|ROOM 12"} << us << "room 13" << false << 0 << false;
     QTest::newRow("key made under another short date")
-        << QStringList{"07.12.2026|dentist"} << "dentist" << 0 << false;
+        << QStringList{"07.12.2026|dentist"} << us << "dentist" << false << 0 << false;
+    QTest::newRow("dotted key under a dotted short date")
+        << QStringList{"07.12.2026|dentist"} << QByteArray("de_DE") << "dentist" << false << 1
+        << false;
 }
 
 void tst_Search::search()
 {
     QFETCH(QStringList, entries);
+    QFETCH(QByteArray, locale);
     QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
     QFETCH(int, foundRow);
     QFETCH(bool, searchClosedFirst);
 
-    TestDiary diary;
-    EntryGrid &grid = *diary.window().grid();
+    test_->useRegionalSettings(locale.constData());
     for (const QString &entry : entries)
-        addEntry(grid, entry.section(u'|', 0, 0), entry.section(u'|', 1));
+        test_->addEntry(entry.section(u'|', 0, 0), QStringLiteral("7:00:00 PM"),
+                        entry.section(u'|', 1));
+    EntryGrid &grid = test_->grid();
+    grid.setRow(1);
 
     ModalDialogs dialogs;
     Opened opened;
-    const auto typeSubject = [typed](QWidget *search) {
-        QTest::keyClicks(child<QLineEdit>(search, "txtSubject"), typed);
-    };
     if (foundRow == 0) {
-        dialogs.expect(QStringLiteral("frmSearch"), [typeSubject](QWidget *search) {
-            typeSubject(search);
-            QTest::mouseClick(child<QPushButton>(search, "cmdOK"), Qt::LeftButton);
-        });
-        dialogs.expectMessage(QStringLiteral("Search Not Found."), QStringLiteral("Diary"),
+        expectSearch(dialogs, Pick::Nothing, typed, byEnter, nullptr);
+        dialogs.expectMessage(MessageText::SearchNotFound, MessageText::Diary,
                               QMessageBox::Information);
-        diary.window().findChild<QAction *>(QStringLiteral("mnuGridItem3"))->trigger();
     } else {
-        searchWith(diary, dialogs, typeSubject, &opened);
+        expectSearch(dialogs, Pick::Nothing, typed, byEnter, &opened);
     }
+    test_->triggerMenu(Menu::EntrySearch);
     VERIFY_DIALOGS(dialogs);
 
     if (foundRow == 0) {
@@ -162,89 +212,46 @@ void tst_Search::search()
         return;
     }
     QVERIFY(opened.came);
-    QCOMPARE(grid.row(), foundRow);
-    QCOMPARE(opened.date, grid.cell(foundRow, 0));
-    QCOMPARE(opened.subject, grid.cell(foundRow, 2));
+    const EntryRow found = test_->diary().row(foundRow - 1);
+    QCOMPARE(opened.shown.date, found.date);
+    QCOMPARE(opened.shown.subject, found.subject);
     QCOMPARE(opened.searchStillOpen, !searchClosedFirst);
+    // The entry opened is the current row; Edit leaves column 0 current.
+    QCOMPARE(grid.row(), foundRow);
 }
 
-void tst_Search::todayAfterPickingAnotherDaySearchesToday()
+void tst_Search::searchesTheDayOfItsOwnCalendar_data()
 {
-    TestDiary diary;
-    addEntry(*diary.window().grid(), today, QStringLiteral("dentist"));
-    ModalDialogs dialogs;
-    Opened opened;
-    searchWith(
-        diary, dialogs,
-        [](QWidget *search) {
-            // December 2026 starts on a Tuesday: cell 4 holds the 3rd.
-            QTest::mouseClick(child<QLabel>(search, "lblDay4"), Qt::LeftButton);
-            QCOMPARE(child<QLabel>(search, "lblDate")->text(),
-                     QStringLiteral("Thursday, December 3, 2026"));
-            QTest::mouseClick(child<QPushButton>(search, "cmdToday"), Qt::LeftButton);
-            QCOMPARE(child<QLabel>(search, "lblDate")->text(),
-                     QStringLiteral("Monday, December 7, 2026"));
-        },
-        &opened);
-    VERIFY_DIALOGS(dialogs);
-    QVERIFY(opened.came);
-    QCOMPARE(opened.subject, QStringLiteral("dentist"));
+    QTest::addColumn<Pick>("pick");
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("today, as it opens") << Pick::Nothing << "today";
+    QTest::newRow("a day clicked") << Pick::The3rd << "third";
+    QTest::newRow("the next month") << Pick::NextMonth << "next month";
+    QTest::newRow("Today after another day") << Pick::The3rdThenToday << "today";
 }
 
-void tst_Search::mainWindowCalendarIsUntouched()
+void tst_Search::searchesTheDayOfItsOwnCalendar()
 {
-    TestDiary diary;
-    addEntry(*diary.window().grid(), QStringLiteral("1-7-2027"), QStringLiteral("party"));
-    MonthCalendar *calendar = diary.window().calendar();
-    QTest::mouseClick(calendar->dayCell(16), Qt::LeftButton); // the 15th
-    QCOMPARE(diary.window().SelectedDate(), QDate(2026, 12, 15));
+    QFETCH(Pick, pick);
+    test_->addEntry(QStringLiteral("12-3-2026"), QStringLiteral("9:00:00 AM"),
+                    QStringLiteral("third"));
+    test_->addEntry(today, QStringLiteral("9:00:00 AM"), QStringLiteral("today"));
+    test_->addEntry(QStringLiteral("1-7-2027"), QStringLiteral("9:00:00 AM"),
+                    QStringLiteral("next month"));
+    QTest::mouseClick(test_->dayCell(15), Qt::LeftButton);
+    auto *calendar = test_->window().findChild<MonthCalendar *>();
+    QCOMPARE(test_->window().SelectedDate(), QDate(2026, 12, 15));
 
     ModalDialogs dialogs;
     Opened opened;
-    searchWith(
-        diary, dialogs,
-        [](QWidget *search) {
-            child<QScrollBar>(search, "HSMonth")->setValue(1); // January 7, 2027
-        },
-        &opened);
+    expectSearch(dialogs, pick, QString(), false, &opened);
+    test_->triggerMenu(Menu::EntrySearch);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(opened.subject, QStringLiteral("party"));
-    QCOMPARE(diary.window().SelectedDate(), QDate(2026, 12, 15));
+    QTEST(opened.shown.subject, "subject");
+    QCOMPARE(test_->window().SelectedDate(), QDate(2026, 12, 15));
     QCOMPARE(calendar->monthStart(), QDate(2026, 12, 1));
     QCOMPARE(calendar->findChild<QScrollBar *>(QStringLiteral("HSMonth"))->value(), 0);
-}
-
-void tst_Search::opensFromMenuShortcutAndPictureButton()
-{
-    TestDiary diary;
-    ModalDialogs dialogs;
-    const auto cancel = [](QWidget *search) {
-        QTest::mouseClick(child<QPushButton>(search, "cmdCancel"), Qt::LeftButton);
-    };
-    dialogs.expect(QStringLiteral("frmSearch"), cancel);
-    QTest::keyClick(&diary.window(), Qt::Key_C, Qt::ControlModifier);
-
-    dialogs.expect(QStringLiteral("frmSearch"), cancel);
-    QTest::mouseClick(child<QWidget>(&diary.window(), "PicSearch"), Qt::LeftButton);
-    VERIFY_DIALOGS(dialogs);
-}
-
-void tst_Search::subjectHasTheFocusAndOkIsDefault()
-{
-    TestDiary diary;
-    ModalDialogs dialogs;
-    dialogs.expect(QStringLiteral("frmSearch"), [&](QWidget *search) {
-        if (QApplication::focusWidget() != child<QLineEdit>(search, "txtSubject"))
-            dialogs.fail(QStringLiteral("the subject box does not have the focus"));
-        if (!child<QPushButton>(search, "cmdOK")->isDefault())
-            dialogs.fail(QStringLiteral("OK is not the default button"));
-        if (search->windowTitle() != QStringLiteral("Tallowmere Information Technology Search"))
-            dialogs.fail(QStringLiteral("caption is ") + search->windowTitle());
-        // Enter runs the search; with no entries it closes silently.
-        QTest::keyClick(child<QLineEdit>(search, "txtSubject"), Qt::Key_Return);
-    });
-    diary.window().findChild<QAction *>(QStringLiteral("mnuGridItem3"))->trigger();
-    VERIFY_DIALOGS(dialogs);
 }
 
 QTEST_MAIN(tst_Search)

@@ -1,22 +1,22 @@
 #include "filecommands.h"
 
-#include "diaryfile.h"
-#include "main_window/entrygrid.h"
-#include "main_window/frmdiary.h"
+#include "core/diary.h"
+#include "core/diaryfile.h"
 #include "shared/busypointer.h"
+#include "shared/entrygrid.h"
+#include "shared/filedialog.h"
 #include "shared/messages.h"
-#include "shared/moddiary.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace
 {
 
-const QString SaveQuestion = QStringLiteral("Save file before exiting?");
-const QString SaveCaption = QStringLiteral("Save File?");
-const QString OverwriteQuestion =
-    QStringLiteral("This Diary file already exists. Replace existing Diary by over writing it?");
-const QString OverwriteCaption = QStringLiteral("Over Write?");
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileCommands", text);
+}
 
 // Only the last three letters count, without a dot before them: a file named
 // "week.laundry" is opened as a diary too.
@@ -28,65 +28,69 @@ bool looksLikeDiaryFile(const QString &fileName)
 
 } // namespace
 
-FileCommands::FileCommands(frmDiary &window) : window_(window) {}
+FileCommands::FileCommands(QWidget *window, Diary &diary, EntryGrid &grid)
+    : window_(window), diary_(diary), grid_(grid)
+{
+}
 
 void FileCommands::newFile()
 {
     if (!PromptSaveDiary())
         return;
     BusyPointer busy;
-    window_.setWindowTitle(frmDiary::UntitledCaption);
-    window_.fileDialog().setFileName(QString());
-    clearGrid();
-    ModDiary::DiaryModified = false;
+    diary_.clear();
+    grid_.setRow(1);
+    grid_.setCol(2);
 }
 
 void FileCommands::openFile()
 {
     if (!PromptSaveDiary())
         return;
-    DiaryFileDialog &dialog = window_.fileDialog();
-    const QString previous = dialog.fileName();
-    if (!dialog.showOpen(&window_))
-        return;
-    const QString chosen = dialog.fileName();
-    // The chosen name becomes the diary's only once its file has been read.
-    dialog.setFileName(previous);
-    openDiaryFile(chosen);
+    const QString chosen = DiaryFileDialog::chooseToOpen(window_, diary_.fileName());
+    if (!chosen.isEmpty())
+        openDiaryFile(chosen);
 }
 
 void FileCommands::openDiaryFile(const QString &fileName)
 {
     if (!looksLikeDiaryFile(fileName))
         return;
-    readDiary(fileName);
+    DiaryReadResult result;
+    {
+        BusyPointer busy;
+        // The whole file is read before anything changes, so a file that
+        // cannot be read leaves the open diary as it was.
+        result = DiaryFile::read(fileName);
+        if (result.ok()) {
+            diary_.load(std::move(result.rows), fileName, result.stamp);
+            grid_.setRow(grid_.rows() - 1);
+            grid_.setCol(2);
+        }
+    }
+    if (!result.ok())
+        showFailure(result.error);
 }
 
 void FileCommands::saveFile()
 {
-    if (!saveUnderCurrentName())
-        return;
-    ModDiary::DiaryModified = false;
+    saveUnderCurrentName();
 }
 
 void FileCommands::saveFileAs()
 {
-    const DiaryName before = currentName();
-    if (!window_.fileDialog().showSave(&window_))
+    const QString chosen = DiaryFileDialog::chooseToSave(window_, diary_.fileName());
+    if (chosen.isEmpty())
         return;
-    nameDiary(window_.fileDialog().fileName());
     // The dialog does not warn about overwriting; this question does. The old
     // file is only replaced once the new one has been written whole.
-    if (QFileInfo::exists(window_.fileDialog().fileName()) &&
-        !Messages::askYesNo(&window_, OverwriteQuestion, OverwriteCaption)) {
-        restoreName(before);
+    if (QFileInfo::exists(chosen) &&
+        !Messages::askYesNo(window_,
+                            tr("This Diary file already exists. Replace existing Diary by over "
+                               "writing it?"),
+                            tr("Over Write?")))
         return;
-    }
-    if (!WriteDiary()) {
-        restoreName(before);
-        return;
-    }
-    ModDiary::DiaryModified = false;
+    WriteDiary(chosen);
 }
 
 void FileCommands::exitProgram()
@@ -96,45 +100,52 @@ void FileCommands::exitProgram()
     // The question has been answered: closing the window must not ask again.
     // Closing the last window ends the program.
     exiting_ = true;
-    window_.close();
+    window_->close();
 }
 
 bool FileCommands::mayCloseWindow()
 {
-    if (exiting_ || !ModDiary::DiaryModified)
-        return true;
-    if (!Messages::askYesNo(&window_, SaveQuestion, SaveCaption))
-        return true;
-    return saveUnderCurrentName();
+    return exiting_ || PromptSaveDiary();
 }
 
 bool FileCommands::PromptSaveDiary()
 {
-    if (!ModDiary::DiaryModified)
+    if (!diary_.isModified())
         return true;
-    if (!Messages::askYesNo(&window_, SaveQuestion, SaveCaption))
+    if (!Messages::askYesNo(window_, tr("Save file before exiting?"), tr("Save File?")))
         return true;
     return saveUnderCurrentName();
 }
 
-bool FileCommands::PrepareDiaryFile()
+bool FileCommands::saveUnderCurrentName()
 {
-    if (!window_.fileDialog().fileName().trimmed().isEmpty())
-        return true;
-    if (!window_.fileDialog().showSave(&window_))
+    QString fileName = diary_.fileName();
+    if (fileName.trimmed().isEmpty())
+        fileName = DiaryFileDialog::chooseToSave(window_, fileName);
+    if (fileName.isEmpty())
         return false;
-    nameDiary(window_.fileDialog().fileName());
-    return true;
+    return WriteDiary(fileName);
 }
 
-bool FileCommands::WriteDiary()
+// Writes every row of the diary to the file, which then becomes the diary's.
+bool FileCommands::WriteDiary(const QString &fileName)
 {
-    BusyPointer busy;
-    EntryGrid &grid = *window_.grid();
-    const QString failure =
-        DiaryFile::write(window_.fileDialog().fileName(), DiaryFile::encode(grid));
-    grid.setRow(grid.rows() - 1);
-    grid.setCol(2);
+    // Another copy of the program, or a synced folder, may have changed the
+    // diary's file since it was read or written here: replacing it would
+    // drop that change without a word.
+    if (fileName == diary_.fileName() && diary_.fileStamp().changedOnDisk(fileName) &&
+        !Messages::askYesNo(window_,
+                            tr("The diary file has changed on disk since it was opened. Replace "
+                               "it with the entries shown here?"),
+                            tr("Diary")))
+        return false;
+    QString failure;
+    {
+        BusyPointer busy;
+        failure = DiaryFile::save(diary_, fileName);
+        grid_.setRow(grid_.rows() - 1);
+        grid_.setCol(2);
+    }
     if (!failure.isEmpty()) {
         showFailure(failure);
         return false;
@@ -142,65 +153,7 @@ bool FileCommands::WriteDiary()
     return true;
 }
 
-bool FileCommands::saveUnderCurrentName()
-{
-    const DiaryName before = currentName();
-    if (!PrepareDiaryFile())
-        return false;
-    if (WriteDiary())
-        return true;
-    restoreName(before);
-    return false;
-}
-
-void FileCommands::readDiary(const QString &fileName)
-{
-    BusyPointer busy;
-    // The whole file is read before anything changes, so a file that cannot
-    // be read leaves the open diary as it was.
-    DiaryReadResult result = DiaryFile::read(fileName);
-    if (!result.ok()) {
-        showFailure(result.error);
-        return;
-    }
-    nameDiary(fileName);
-    EntryGrid &grid = *window_.grid();
-    grid.replaceDataRows(std::move(result.rows));
-    grid.setRow(grid.rows() - 1);
-    grid.setCol(2);
-    ModDiary::DiaryModified = false;
-}
-
-void FileCommands::clearGrid()
-{
-    EntryGrid &grid = *window_.grid();
-    grid.setRows(2);
-    grid.setRow(1);
-    for (int col = 0; col < 3; ++col) {
-        grid.setCol(col);
-        grid.setText(QString());
-    }
-}
-
-void FileCommands::nameDiary(const QString &fileName)
-{
-    window_.fileDialog().setFileName(fileName);
-    window_.setWindowTitle(frmDiary::CaptionPrefix + fileName);
-}
-
-FileCommands::DiaryName FileCommands::currentName() const
-{
-    return {window_.fileDialog().fileName(), window_.windowTitle()};
-}
-
-void FileCommands::restoreName(const DiaryName &name)
-{
-    window_.fileDialog().setFileName(name.fileName);
-    window_.setWindowTitle(name.caption);
-}
-
 void FileCommands::showFailure(const QString &message)
 {
-    BusyPointer::restore();
-    Messages::notify(&window_, message, QStringLiteral("Diary"), Messages::Icon::Exclamation);
+    Messages::notify(window_, message, tr("Diary"), Messages::Icon::Exclamation);
 }

@@ -2,19 +2,18 @@
 
 #include <QString>
 
-class frmDiary;
+class Diary;
+class EntryGrid;
+class QWidget;
 
-// The File menu of the main window: New, Open, Save, Save As and Exit, the
-// question asked before unsaved entries would be dropped, and the same
-// question when the window is closed.
-//
-// The current diary's file name lives in the window's file dialog and the
-// window's caption shows it. A command that fails or is cancelled leaves both,
-// the grid and the unsaved-changes mark as they were before it.
+// The File menu of the main window: New, Open, Save, Save As and Exit, and the
+// question asked before unsaved entries would be dropped, by those commands
+// and when the window is closed. A command that fails or is cancelled leaves
+// the diary, its file name and its unsaved-changes mark as they were.
 class FileCommands
 {
 public:
-    explicit FileCommands(frmDiary &window);
+    FileCommands(QWidget *window, Diary &diary, EntryGrid &grid);
 
     void newFile();
     void openFile();
@@ -22,8 +21,8 @@ public:
     void saveFileAs();
     void exitProgram();
 
-    // What Open does with the name its dialog accepted: reads that diary
-    // into the grid, or shows why it could not.
+    // What Open does with the name its dialog accepted: reads that diary, or
+    // shows why it could not.
     void openDiaryFile(const QString &fileName);
 
     // Asked when the window is about to close; false keeps it open, so that
@@ -31,25 +30,16 @@ public:
     bool mayCloseWindow();
 
 private:
-    struct DiaryName {
-        QString fileName;
-        QString caption;
-    };
-
     // Each returns false when the calling command must not go on: the user
     // cancelled a dialog, or a failure has been shown.
     bool PromptSaveDiary();
-    bool PrepareDiaryFile();
-    bool WriteDiary();
+    bool WriteDiary(const QString &fileName);
     bool saveUnderCurrentName();
 
-    void readDiary(const QString &fileName);
-    void clearGrid();
-    void nameDiary(const QString &fileName);
-    DiaryName currentName() const;
-    void restoreName(const DiaryName &name);
     void showFailure(const QString &message);
 
-    frmDiary &window_;
+    QWidget *window_;
+    Diary &diary_;
+    EntryGrid &grid_;
     bool exiting_ = false;
 };

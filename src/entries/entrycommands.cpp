@@ -1,19 +1,16 @@
 #include "entrycommands.h"
 
-#include "entrynames.h"
-#include "entrytextfile.h"
-#include "frmdiarydetails.h"
-#include "main_window/entrygrid.h"
+#include "core/diary.h"
+#include "core/entrynames.h"
+#include "core/entrytextfile.h"
+#include "core/environment.h"
 #include "shared/busypointer.h"
-#include "shared/clock.h"
+#include "shared/entrygrid.h"
 #include "shared/messages.h"
-#include "shared/moddiary.h"
-#include "shared/regionalsettings.h"
 
 #include <QCoreApplication>
-
-namespace EntryCommands
-{
+#include <QDir>
+#include <QFileInfo>
 
 namespace
 {
@@ -23,158 +20,239 @@ QString tr(const char *text)
     return QCoreApplication::translate("EntryCommands", text);
 }
 
-QString timeNow()
+} // namespace
+
+EntryCommands::EntryCommands(QWidget *window, Diary &diary, EntryGrid &grid,
+                             const Environment &environment)
+    : window_(window), diary_(diary), grid_(grid), environment_(environment)
 {
-    return RegionalSettings::current().timeText(Clock::now());
 }
 
-// The entry's text for the dialog. Each fill below returns the error of a
-// text file that is there but cannot be read; the entry is then not opened,
-// because saving it would replace that file with an empty text.
-QString fillText(frmDiaryDetails &dialog, const QString &subject, const QString &dateKey)
+void EntryCommands::newDiary(QDate selectedDate)
 {
-    const EntryTextFile::TextResult read =
-        EntryTextFile::readText(EntryNames::textFilePath(subject, dateKey));
-    dialog.setText(read.text);
-    return read.error;
+    const EntryDraft draft{environment_.dateKey(selectedDate),
+                           environment_.regional().timeText(environment_.now()),
+                           {},
+                           {}};
+    show({draft, {}, {}});
 }
 
-// Date, time and subject from the grid's current row, and the text from the
-// entry's file when it has one. Column 2 is left current.
-QString fillFromCurrentRow(frmDiaryDetails &dialog, EntryGrid &grid)
+void EntryCommands::editDiary(QDate selectedDate)
 {
-    const int row = grid.row();
-    dialog.setDate(grid.cell(row, 0));
-    dialog.setTime(grid.cell(row, 1));
-    dialog.setSubject(grid.cell(row, 2));
-    grid.setCol(2);
-    return fillText(dialog, grid.cell(row, 2), grid.cell(row, 0));
+    Opened entry;
+    {
+        BusyPointer busy;
+        entry = entryForEdit(selectedDate);
+    }
+    show(entry);
+}
+
+void EntryCommands::openDay(QDate selectedDate)
+{
+    Opened entry;
+    {
+        BusyPointer busy;
+        entry = entryForDay(selectedDate);
+    }
+    show(entry);
 }
 
 // The current row's entry; the header row and the blank last row start a new
 // entry on the selected day. Column 0 is left current.
-QString fillForEdit(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
+EntryCommands::Opened EntryCommands::entryForEdit(QDate selectedDate)
 {
-    const int row = grid.row();
-    grid.setCol(0);
-    QString unreadable;
+    const int row = grid_.row();
+    grid_.setCol(0);
+    Opened entry;
     if (row > 0) {
-        const QString dateKey = grid.cell(row, 0);
-        const QString subject = grid.cell(row, 2);
-        dialog.setDate(dateKey);
-        dialog.setTime(grid.cell(row, 1));
-        dialog.setSubject(subject);
-        if (!subject.isEmpty())
-            unreadable = fillText(dialog, subject, dateKey);
+        const EntryRow cells = diary_.row(row - 1);
+        entry.draft = {cells.date, cells.time, cells.subject, {}};
+        if (!cells.subject.isEmpty())
+            readText(entry);
     }
-    if (dialog.date().isEmpty())
-        dialog.setDate(EntryNames::dateKey(selectedDate));
-    if (dialog.time().isEmpty())
-        dialog.setTime(timeNow());
-    return unreadable;
+    if (entry.draft.date.isEmpty())
+        entry.draft.date = environment_.dateKey(selectedDate);
+    if (entry.draft.time.isEmpty())
+        entry.draft.time = environment_.regional().timeText(environment_.now());
+    return entry;
 }
 
-// Shows the entry, or says why it cannot be shown.
-void showEntry(QWidget *parent, frmDiaryDetails &dialog, const QString &unreadable)
+EntryCommands::Opened EntryCommands::entryForDay(QDate selectedDate)
 {
-    if (unreadable.isEmpty()) {
-        dialog.exec();
+    const QString dateKey = environment_.dateKey(selectedDate);
+    const int last = diary_.rowCount() - 1;
+    int row = 0;
+    while (row < last && diary_.cell(row, Diary::DateColumn) != dateKey)
+        ++row;
+    grid_.setRow(row + 1);
+    grid_.setCol(0);
+    if (diary_.cell(row, Diary::DateColumn) != dateKey)
+        return {{dateKey, environment_.regional().timeText(environment_.now()), {}, {}}, {}, {}};
+    grid_.setCol(2);
+    return entryOfRow(row);
+}
+
+// Date, time and subject of the row, and the text from the entry's file when
+// it has one.
+EntryCommands::Opened EntryCommands::entryOfRow(int diaryRow)
+{
+    const EntryRow cells = diary_.row(diaryRow);
+    Opened entry{{cells.date, cells.time, cells.subject, {}}, {}, {}};
+    readText(entry);
+    return entry;
+}
+
+// The text of the entry the draft names. A row read from a diary file whose
+// subject or date could not have come from the entry dialog names no file
+// here: its entry opens without a text, and the user is told why.
+void EntryCommands::readText(Opened &entry) const
+{
+    if (!EntryNames::namesFile(entry.draft.subject, entry.draft.date)) {
+        entry.notice = Messages::cannotNameFile();
         return;
     }
-    Messages::notify(parent,
-                     tr("The text of this entry could not be read, so the entry was not opened. "
-                        "Its file is left as it is.\n%1")
-                         .arg(unreadable),
-                     tr("Diary"), Messages::Icon::Exclamation);
+    const EntryTextFile::TextResult text =
+        EntryTextFile::readText(environment_.entryTextPath(entry.draft.subject, entry.draft.date));
+    entry.draft.text = text.text;
+    entry.error = text.error;
 }
 
-bool entryIsSelected(const EntryGrid &grid)
+// Shows the entry, or says why it cannot be shown: an entry whose text file
+// is there but cannot be read is not opened, because saving it would replace
+// that file with an empty text.
+void EntryCommands::show(const Opened &entry)
 {
-    return !BusyPointer::isBusy() && grid.rows() >= 3 && grid.row() != 0 &&
-           !grid.text().trimmed().isEmpty();
-}
-
-} // namespace
-
-void newDiary(QWidget *parent, EntryGrid &grid, QDate selectedDate)
-{
-    if (BusyPointer::isBusy())
+    if (!entry.error.isEmpty()) {
+        Messages::notify(window_,
+                         tr("The text of this entry could not be read, so the entry was not "
+                            "opened. Its file is left as it is.\n%1")
+                             .arg(entry.error),
+                         tr("Diary"), Messages::Icon::Exclamation);
         return;
-    frmDiaryDetails dialog(grid, parent);
-    dialog.setDate(EntryNames::dateKey(selectedDate));
-    dialog.setTime(timeNow());
+    }
+    if (!entry.notice.isEmpty())
+        Messages::notify(window_, entry.notice, tr("Diary"), Messages::Icon::Information);
+    frmDiaryDetails dialog(entry.draft, window_);
+    QObject::connect(&dialog, &frmDiaryDetails::addClicked, &dialog, [this, &dialog] {
+        const auto askOverwrite = [&dialog] {
+            return Messages::askYesNo(&dialog,
+                                      tr("This Subject and Date already exists for this Diary "
+                                         "file. Modify this existing Subject code by over "
+                                         "writing?"),
+                                      tr("Over Write?"));
+        };
+        const Saved saved = saveEntry(dialog.draft(), &dialog, askOverwrite);
+        if (saved == Saved::Yes)
+            dialog.accept();
+        else if (saved == Saved::SubjectRefused)
+            dialog.focusSubject();
+    });
     dialog.exec();
 }
 
-void editDiary(QWidget *parent, EntryGrid &grid, QDate selectedDate)
+void EntryCommands::deleteDiary(bool anotherCommandRuns)
 {
-    frmDiaryDetails dialog(grid, parent);
-    QString unreadable;
-    {
-        BusyPointer busy;
-        unreadable = fillForEdit(dialog, grid, selectedDate);
-    }
-    showEntry(parent, dialog, unreadable);
-}
-
-void deleteDiary(QWidget *parent, EntryGrid &grid)
-{
-    if (!entryIsSelected(grid)) {
-        Messages::notify(parent, tr("A Diary Entry must be selected from the grid to Delete."),
+    const bool selected = !anotherCommandRuns && grid_.rows() >= 3 && grid_.row() != 0 &&
+                          !grid_.text().trimmed().isEmpty();
+    if (!selected) {
+        Messages::notify(window_, tr("A Diary Entry must be selected from the grid to Delete."),
                          tr("Diary"), Messages::Icon::Information);
         return;
     }
-    if (!Messages::askYesNo(parent, tr("Delete the existing Diary Entry?"), tr("Delete")))
+    if (!Messages::askYesNo(window_, tr("Delete the existing Diary Entry?"), tr("Delete")))
         return;
-    deleteCurrentEntry(parent, grid);
+    deleteCurrentEntry();
 }
 
-void deleteCurrentEntry(QWidget *parent, EntryGrid &grid)
+void EntryCommands::deleteCurrentEntry()
 {
-    grid.setCol(2);
-    const QString subject = grid.text();
-    grid.setCol(0);
-    const QString dateKey = grid.text();
-    const QString path = EntryNames::textFilePath(subject, dateKey);
-    // The row goes even when its file cannot: the diary must stay usable.
-    const EntryTextFile::Result removed = EntryTextFile::remove(path);
-    grid.removeItem(grid.row());
-    ModDiary::DiaryModified = true;
+    grid_.setCol(2);
+    const EntryRow entry = diary_.row(grid_.row() - 1);
+    grid_.setCol(0);
+    // The row goes even when its file cannot: the diary must stay usable. A
+    // row whose names cannot name a file has none to remove.
+    EntryTextFile::Result removed;
+    if (EntryNames::namesFile(entry.subject, entry.date))
+        removed = EntryTextFile::remove(environment_.entryTextPath(entry.subject, entry.date));
+    grid_.removeItem(grid_.row());
     if (!removed.ok)
-        Messages::notify(parent,
+        Messages::notify(window_,
                          tr("The entry was deleted, but its text file could not be removed:\n%1")
                              .arg(removed.error),
                          tr("Diary"), Messages::Icon::Exclamation);
 }
 
-void openDay(QWidget *parent, EntryGrid &grid, QDate selectedDate)
+EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *parent,
+                                              const std::function<bool()> &mayOverwrite)
 {
-    if (BusyPointer::isBusy())
-        return;
-    frmDiaryDetails dialog(grid, parent);
-    QString unreadable;
+    // Blanks around a subject would make the file's name differ from the
+    // record, which keeps none; " Lunch " and "lunch" are the same entry.
+    const QString subject = environment_.regional().toLower(draft.subject).trimmed();
+    if (subject.trimmed().isEmpty()) {
+        Messages::notify(parent, tr("Subject must be entered."), tr("Diary"),
+                         Messages::Icon::Information);
+        return Saved::No;
+    }
+    if (EntryNames::hasRefusedCharacter(subject)) {
+        Messages::notify(parent,
+                         tr("Subject must not contain any of these characters: \" ( ) * / : < > "
+                            "? \\"),
+                         tr("Diary"), Messages::Icon::Information);
+        return Saved::SubjectRefused;
+    }
+
+    // New and edited entries are saved alike: an entry is known by its date
+    // key and subject, so saving an edit without changing the subject asks to
+    // overwrite the entry's own row.
+    const int found = diary_.findEntry(draft.date, subject);
+    if (found >= 0) {
+        grid_.setRow(found + 1);
+        grid_.setCol(2);
+        if (!mayOverwrite())
+            return Saved::No;
+    } else {
+        grid_.setRow(grid_.rows() - 1);
+        grid_.setCol(0);
+    }
+
+    const QString dateKey = EntryNames::dateKeyOf(draft.date);
+    if (!EntryNames::namesFile(subject, dateKey)) {
+        Messages::notify(parent, Messages::cannotNameFile(), tr("Diary"),
+                         Messages::Icon::Information);
+        return Saved::No;
+    }
+    const QString path = environment_.entryTextPath(subject, dateKey);
+    if (QFileInfo(path).isDir()) {
+        Messages::notify(parent,
+                         tr("The entry cannot be saved: a folder of its name is in the way of "
+                            "its text file.\n%1")
+                             .arg(QDir::toNativeSeparators(path)),
+                         tr("Diary"), Messages::Icon::Information);
+        return Saved::SubjectRefused;
+    }
+    if (found < 0 && EntryTextFile::exists(path)) {
+        Messages::notify(parent, tr("Already Exist for another Diary"), tr("Already Exist"),
+                         Messages::Icon::Information);
+        return Saved::SubjectRefused;
+    }
+
+    // The text file is written first: when it cannot be, the entry is not
+    // saved at all and the user still has everything as typed.
+    EntryTextFile::Result written;
     {
         BusyPointer busy;
-        unreadable = fillForDay(dialog, grid, selectedDate);
+        written = EntryTextFile::write(path, draft.text);
     }
-    showEntry(parent, dialog, unreadable);
-}
-
-QString fillForDay(frmDiaryDetails &dialog, EntryGrid &grid, QDate selectedDate)
-{
-    const QString dateKey = EntryNames::dateKey(selectedDate);
-    const int rows = grid.rows();
-    int row = 1;
-    while (row < rows - 1 && grid.cell(row, 0) != dateKey)
-        ++row;
-    grid.setRow(row);
-    grid.setCol(0);
-    if (grid.cell(row, 0) != dateKey) {
-        dialog.setDate(dateKey);
-        dialog.setTime(timeNow());
-        return {};
+    if (!written.ok) {
+        Messages::notify(parent, written.error, tr("Diary"), Messages::Icon::Exclamation);
+        return Saved::No;
     }
-    return fillFromCurrentRow(dialog, grid);
-}
 
-} // namespace EntryCommands
+    const EntryRow row{draft.date, draft.time, subject};
+    if (found >= 0)
+        diary_.replaceRow(found, row);
+    else
+        grid_.setRow(diary_.addEntry(row) + 1);
+    grid_.setCol(2);
+    return Saved::Yes;
+}

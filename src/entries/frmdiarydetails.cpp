@@ -1,13 +1,7 @@
 #include "frmdiarydetails.h"
 
-#include "entrynames.h"
-#include "entrytextfile.h"
-#include "main_window/entrygrid.h"
-#include "shared/busypointer.h"
-#include "shared/codepage.h"
-#include "shared/messages.h"
-#include "shared/moddiary.h"
-#include "shared/regionalsettings.h"
+#include "core/codepage.h"
+#include "core/entrynames.h"
 #include "shared/screenplacement.h"
 #include "shared/twips.h"
 
@@ -25,14 +19,6 @@ namespace
 constexpr int clientWidth = 9360;
 constexpr int clientHeight = 6180;
 constexpr int subjectLength = 70;
-
-// The characters that cannot be part of a file name; the subject is part of
-// the entry's file name.
-bool isRefusedInSubject(QChar character)
-{
-    return frmDiaryDetails::RefusedSubjectCharacters.contains(character) ||
-           character.category() == QChar::Other_Control;
-}
 
 // Keeps a line edit to what the code page can store, so that the box shows
 // what the file will hold, whether the text was typed or pasted.
@@ -52,7 +38,8 @@ public:
     }
 };
 
-// The subject box drops the refused characters as they are typed.
+// The subject box drops the refused characters as they are typed; control
+// keys such as Backspace keep their work.
 class SubjectEdit : public QLineEdit
 {
 public:
@@ -62,7 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         const QString typed = event->text();
-        if (typed.size() == 1 && frmDiaryDetails::RefusedSubjectCharacters.contains(typed[0])) {
+        if (typed.size() == 1 && typed[0].category() != QChar::Other_Control &&
+            EntryNames::isRefusedInSubject(typed[0])) {
             event->accept();
             return;
         }
@@ -131,9 +119,7 @@ QPushButton *newButton(QWidget *parent, const QString &name, const QString &capt
 
 } // namespace
 
-const QString frmDiaryDetails::RefusedSubjectCharacters = QStringLiteral("\"()*/:<>?\\");
-
-frmDiaryDetails::frmDiaryDetails(EntryGrid &grid, QWidget *parent) : QDialog(parent), grid_(grid)
+frmDiaryDetails::frmDiaryDetails(const EntryDraft &draft, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDiaryDetails"));
     setWindowTitle(tr("Dairy"));
@@ -144,6 +130,10 @@ frmDiaryDetails::frmDiaryDetails(EntryGrid &grid, QWidget *parent) : QDialog(par
     small.setPointSizeF(8.25);
     setFont(small);
     createControls();
+    lblDate->setText(draft.date);
+    lblTime->setText(draft.time);
+    txtSubject->setText(draft.subject);
+    text_->setPlainText(CodePage::storable(draft.text));
     centreOnScreen(this);
 }
 
@@ -173,7 +163,7 @@ void frmDiaryDetails::createControls()
     cmdAdd = newButton(this, QStringLiteral("cmdAdd"), tr("&Add"), twipRect(7680, 120, 1335, 495));
     cmdCancel =
         newButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"), twipRect(7680, 840, 1335, 495));
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { saveEntry(); });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmDiaryDetails::addClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     PicTallowmere = new QLabel(this);
@@ -187,39 +177,35 @@ void frmDiaryDetails::createControls()
     txtSubject->setFocus();
 }
 
-void frmDiaryDetails::setDate(const QString &dateKey)
+void frmDiaryDetails::showEvent(QShowEvent *event)
 {
-    lblDate->setText(dateKey);
+    QDialog::showEvent(event);
+    fitTextBox();
 }
 
-void frmDiaryDetails::setTime(const QString &time)
+// The frame is known only once the window manager has framed the dialog,
+// which moves it.
+void frmDiaryDetails::moveEvent(QMoveEvent *event)
 {
-    lblTime->setText(time);
+    QDialog::moveEvent(event);
+    fitTextBox();
 }
 
-void frmDiaryDetails::setSubject(const QString &subject)
+// The text box is as wide as the dialog's outer width, frame included, less
+// 100 twips.
+void frmDiaryDetails::fitTextBox()
 {
-    txtSubject->setText(subject);
+    text_->resize(px(twips(frameGeometry().width()) - 100), text_->height());
 }
 
-void frmDiaryDetails::setText(const QString &text)
+EntryDraft frmDiaryDetails::draft() const
 {
-    text_->setPlainText(CodePage::storable(text));
+    return {lblDate->text(), lblTime->text(), txtSubject->text(), text()};
 }
 
-QString frmDiaryDetails::date() const
+void frmDiaryDetails::focusSubject()
 {
-    return lblDate->text();
-}
-
-QString frmDiaryDetails::time() const
-{
-    return lblTime->text();
-}
-
-QString frmDiaryDetails::subject() const
-{
-    return txtSubject->text();
+    txtSubject->setFocus();
 }
 
 QString frmDiaryDetails::text() const
@@ -230,93 +216,4 @@ QString frmDiaryDetails::text() const
     plain.replace(QChar::ParagraphSeparator, u'\n');
     plain.replace(QChar::LineSeparator, u'\n');
     return plain;
-}
-
-void frmDiaryDetails::saveEntry(Overwrite overwrite)
-{
-    BusyPointer busy;
-    const QString dateKey = lblDate->text();
-    const QString time = lblTime->text();
-    const QString subject = RegionalSettings::current().toLower(txtSubject->text());
-
-    if (!subjectIsAcceptable(subject))
-        return;
-
-    const int found = findEntryRow(dateKey, subject);
-    if (found > 0) {
-        grid_.setRow(found);
-        grid_.setCol(2);
-        BusyPointer::restore();
-        if (overwrite == Overwrite::Ask &&
-            !Messages::askYesNo(this,
-                                tr("This Subject and Date already exists for this Diary file. "
-                                   "Modify this existing Subject code by over writing?"),
-                                tr("Over Write?")))
-            return;
-        BusyPointer::show();
-    } else {
-        grid_.setRow(grid_.rows() - 1);
-        grid_.setCol(0);
-    }
-
-    const QString path = EntryNames::textFilePath(subject, EntryNames::dateKeyOf(dateKey));
-    if (found <= 0 && EntryTextFile::exists(path)) {
-        refuse(tr("Already Exist for another Diary"), tr("Already Exist"));
-        return;
-    }
-
-    // The text file is written first: when it cannot be, the entry is not
-    // saved at all and the user still has everything as typed.
-    const EntryTextFile::Result written = EntryTextFile::write(path, text());
-    if (!written.ok) {
-        BusyPointer::restore();
-        Messages::notify(this, written.error, tr("Diary"), Messages::Icon::Exclamation);
-        return;
-    }
-
-    if (found <= 0)
-        grid_.setRows(grid_.rows() + 1);
-    grid_.setCol(0);
-    grid_.setText(dateKey);
-    grid_.setCol(1);
-    grid_.setText(time);
-    grid_.setCol(2);
-    grid_.setText(subject);
-    ModDiary::DiaryModified = true;
-    accept();
-}
-
-bool frmDiaryDetails::subjectIsAcceptable(const QString &subject)
-{
-    if (subject.trimmed().isEmpty()) {
-        BusyPointer::restore();
-        Messages::notify(this, tr("Subject must be entered."), tr("Diary"),
-                         Messages::Icon::Information);
-        return false;
-    }
-    if (std::any_of(subject.begin(), subject.end(), isRefusedInSubject)) {
-        refuse(tr("Subject must not contain any of these characters: \" ( ) * / : < > ? \\"),
-               tr("Diary"));
-        return false;
-    }
-    return true;
-}
-
-// The first row of the same date key and subject, compared exactly; 0 when
-// the diary has no such entry.
-int frmDiaryDetails::findEntryRow(const QString &dateKey, const QString &subject) const
-{
-    const int rows = grid_.rows();
-    for (int row = 1; row < rows; ++row) {
-        if (grid_.cell(row, 0) == dateKey && grid_.cell(row, 2) == subject)
-            return row;
-    }
-    return 0;
-}
-
-void frmDiaryDetails::refuse(const QString &message, const QString &caption)
-{
-    BusyPointer::restore();
-    Messages::notify(this, message, caption, Messages::Icon::Information);
-    txtSubject->setFocus();
 }

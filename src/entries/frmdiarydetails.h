@@ -3,50 +3,48 @@
 #include <QDialog>
 #include <array>
 
-class EntryGrid;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+// What the entry dialog holds: the date key and time it was filled with, and
+// the subject and free text as typed.
+struct EntryDraft {
+    QString date;
+    QString time;
+    QString subject;
+    QString text;
+};
+
 // The dialog in which one entry is written: its date key and time, its
-// subject and its free text. The entry commands fill it and show it; Add
-// saves the entry into the grid and its text file, Cancel leaves everything
-// as it was. New and edited entries are saved alike: an entry is known by
-// its date key and subject, so saving an edit without changing the subject
-// asks to overwrite the entry's own row.
+// subject and its free text. The entry commands fill it and show it. Add
+// hands what was typed to the command that showed the dialog, which saves it
+// and closes the dialog, or tells the user why not and leaves it open; Cancel
+// leaves everything as it was.
 class frmDiaryDetails : public QDialog
 {
     Q_OBJECT
 
 public:
-    static const QString RefusedSubjectCharacters;
+    explicit frmDiaryDetails(const EntryDraft &draft, QWidget *parent);
 
-    frmDiaryDetails(EntryGrid &grid, QWidget *parent);
+    EntryDraft draft() const;
+    // After a refused subject the user goes on typing it.
+    void focusSubject();
 
-    void setDate(const QString &dateKey);
-    void setTime(const QString &time);
-    void setSubject(const QString &subject);
-    void setText(const QString &text);
+signals:
+    void addClicked();
 
-    QString date() const;
-    QString time() const;
-    QString subject() const;
-    QString text() const;
-
-    // Add: saves the entry as the dialog holds it. An entry of the same date
-    // and subject is overwritten after the user agrees, or at once when the
-    // caller has already asked.
-    enum class Overwrite { Ask, Agreed };
-    void saveEntry(Overwrite overwrite = Overwrite::Ask);
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void fitTextBox();
     void createControls();
-    bool subjectIsAcceptable(const QString &subject);
-    int findEntryRow(const QString &dateKey, const QString &subject) const;
-    void refuse(const QString &message, const QString &caption);
+    QString text() const;
 
-    EntryGrid &grid_;
     std::array<QLabel *, 3> lblDetails{};
     QLabel *lblDate = nullptr;
     QLabel *lblTime = nullptr;

@@ -1,15 +1,17 @@
 #include "frmdiary.h"
 
 #include "about/frmabout.h"
+#include "core/diary.h"
+#include "core/diaryjournal.h"
+#include "core/environment.h"
 #include "document/filecommands.h"
+#include "document/recovery.h"
 #include "entries/entrycommands.h"
-#include "entrygrid.h"
-#include "monthcalendar.h"
 #include "picturebutton.h"
 #include "printing/printcommand.h"
 #include "search/frmsearch.h"
-#include "shared/busypointer.h"
-#include "shared/moddiary.h"
+#include "shared/entrygrid.h"
+#include "shared/monthcalendar.h"
 #include "shared/twips.h"
 
 #include <QAction>
@@ -32,76 +34,80 @@ const QString frmDiary::CaptionPrefix =
     QStringLiteral("Tallowmere Information Technology Diary - ");
 const QString frmDiary::UntitledCaption = frmDiary::CaptionPrefix + QStringLiteral("Untitled");
 
-frmDiary::frmDiary(QWidget *parent)
-    : QMainWindow(parent), files_(std::make_unique<FileCommands>(*this))
+frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent)
+    : QMainWindow(parent), diary_(diary), environment_(environment)
 {
     setObjectName(QStringLiteral("frmDiary"));
-    setWindowTitle(UntitledCaption);
     setWindowIcon(QIcon(QStringLiteral(":/diary.png")));
     setCentralWidget(new QWidget(this));
 
-    createMenus();
     createToolbar();
     createCalendar();
     createGrid();
-    connectEntryCommands();
+    files_ = std::make_unique<FileCommands>(this, diary_, *Grid);
+    entries_ = std::make_unique<EntryCommands>(this, diary_, *Grid, environment_);
+    printing_ = std::make_unique<PrintCommand>(this, diary_, *Grid, environment_);
+    createMenus();
     resize(px(clientWidth), px(clientHeight) + menuBar()->sizeHint().height());
+
+    showFileName();
+    connect(&diary_, &Diary::fileNameChanged, this, &frmDiary::showFileName);
+    // The window decides when the diary's unsaved changes may go.
+    journal_ = std::make_unique<DiaryJournal>(diary_, environment_.journalFolder());
     formLoad();
 }
 
 frmDiary::~frmDiary() = default;
 
+void frmDiary::offerRecovery()
+{
+    ::offerRecovery(this, diary_, *Grid, environment_);
+}
+
+QMenu *frmDiary::addMenu(const QString &title, const QString &name)
+{
+    QMenu *menu = menuBar()->addMenu(title);
+    menu->setObjectName(name);
+    return menu;
+}
+
 void frmDiary::createMenus()
 {
-    struct Item {
-        const char *caption;
-        QKeySequence shortcut;
+    // Items are named by their place in the menu, separators counted.
+    auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &shortcut,
+                      auto command) {
+        QAction *action = menu->addAction(caption);
+        action->setShortcut(shortcut);
+        action->setObjectName(
+            QStringLiteral("%1Item%2").arg(menu->objectName()).arg(menu->actions().size() - 1));
+        connect(action, &QAction::triggered, this, [this, command] { run(command); });
     };
-    auto addItems = [this](QMenu *menu, auto &actions, std::initializer_list<Item> items,
-                           void (frmDiary::*handler)(int)) {
-        int index = 0;
-        for (const Item &item : items) {
-            QAction *action = nullptr;
-            if (qstrcmp(item.caption, "-") == 0) {
-                action = menu->addSeparator();
-            } else {
-                action = menu->addAction(tr(item.caption));
-                action->setShortcut(item.shortcut);
-                connect(action, &QAction::triggered, this,
-                        [this, handler, index] { (this->*handler)(index); });
-            }
-            action->setObjectName(
-                QStringLiteral("%1%2").arg(menu->objectName() + "Item").arg(index));
-            actions[std::size_t(index++)] = action;
-        }
+    auto separate = [](QMenu *menu) {
+        menu->addSeparator()->setObjectName(
+            QStringLiteral("%1Item%2").arg(menu->objectName()).arg(menu->actions().size() - 1));
     };
+    FileCommands &files = *files_;
 
-    QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    addItems(mnuFile, mnuFileItem,
-             {{"&New", {}},
-              {"&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
-              {"-", {}},
-              {"&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-              {"Save &As", QKeySequence(Qt::CTRL | Qt::Key_A)},
-              {"-", {}},
-              {"&Print", QKeySequence(Qt::CTRL | Qt::Key_P)},
-              {"-", {}},
-              {"E&xit", {}}},
-             &frmDiary::fileMenuClicked);
+    QMenu *mnuFile = addMenu(tr("&File"), QStringLiteral("mnuFile"));
+    add(mnuFile, tr("&New"), {}, [&files] { files.newFile(); });
+    add(mnuFile, tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), [&files] { files.openFile(); });
+    separate(mnuFile);
+    add(mnuFile, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [&files] { files.saveFile(); });
+    add(mnuFile, tr("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A),
+        [&files] { files.saveFileAs(); });
+    separate(mnuFile);
+    add(mnuFile, tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+    separate(mnuFile);
+    add(mnuFile, tr("E&xit"), {}, [&files] { files.exitProgram(); });
 
-    QMenu *mnuGrid = menuBar()->addMenu(tr("&Diary Entry"));
-    mnuGrid->setObjectName(QStringLiteral("mnuGrid"));
-    addItems(mnuGrid, mnuGridItem,
-             {{"&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-              {"&Edit", QKeySequence(Qt::CTRL | Qt::Key_E)},
-              {"&Delete", QKeySequence(Qt::CTRL | Qt::Key_D)},
-              {"&Search", QKeySequence(Qt::CTRL | Qt::Key_C)}},
-             &frmDiary::entryMenuClicked);
+    QMenu *mnuGrid = addMenu(tr("&Diary Entry"), QStringLiteral("mnuGrid"));
+    add(mnuGrid, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewDiary(); });
+    add(mnuGrid, tr("&Edit"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditDiary(); });
+    add(mnuGrid, tr("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DeleteDiary(); });
+    add(mnuGrid, tr("&Search"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { showSearch(); });
 
-    QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    addItems(mnuHelp, mnuHelpItem, {{"&About", {}}}, &frmDiary::helpMenuClicked);
+    QMenu *mnuHelp = addMenu(tr("&Help"), QStringLiteral("mnuHelp"));
+    add(mnuHelp, tr("&About"), {}, [this] { showAbout(); });
 }
 
 void frmDiary::createToolbar()
@@ -112,35 +118,41 @@ void frmDiary::createToolbar()
     PicTallowmere->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
     PicTallowmere->setGeometry(twipRect(0, 0, 3675, 1035));
 
-    auto addButton = [client](const QString &name, const QString &image, int left) {
+    auto addButton = [this, client](const QString &name, const QString &image, int left,
+                                    auto command) {
         auto *button = new PictureButton(client, name, QStringLiteral(":/%1_up.png").arg(image),
                                          QStringLiteral(":/%1_down.png").arg(image));
         button->setGeometry(twipRect(left, 20, 990, 975));
+        connect(button, &PictureButton::triggered, this,
+                [this, command] { runUnlessBusy(command); });
         return button;
     };
-    PicNew = addButton(QStringLiteral("New"), QStringLiteral("new"), 3720);
-    PicEdit = addButton(QStringLiteral("Edit"), QStringLiteral("edit"), 4800);
-    PicDelete = addButton(QStringLiteral("Delete"), QStringLiteral("delete"), 5880);
-    PicSearch = addButton(QStringLiteral("Search"), QStringLiteral("search"), 6960);
-    connect(PicSearch, &PictureButton::triggered, this, &frmDiary::showSearch);
+    PicNew = addButton(QStringLiteral("New"), QStringLiteral("new"), 3720, [this] { NewDiary(); });
+    PicEdit =
+        addButton(QStringLiteral("Edit"), QStringLiteral("edit"), 4800, [this] { EditDiary(); });
+    PicDelete = addButton(QStringLiteral("Delete"), QStringLiteral("delete"), 5880,
+                          [this] { DeleteDiary(); });
+    PicSearch = addButton(QStringLiteral("Search"), QStringLiteral("search"), 6960,
+                          [this] { showSearch(); });
 }
 
 void frmDiary::createCalendar()
 {
-    calendar_ = new MonthCalendar(centralWidget(), 1200);
+    calendar_ = new MonthCalendar(centralWidget(), 1200, environment_);
+    connect(calendar_, &MonthCalendar::dayDoubleClicked, this,
+            [this] { runUnlessBusy([this] { entries_->openDay(SelectedDate()); }); });
 }
 
 void frmDiary::createGrid()
 {
-    Grid = new EntryGrid(centralWidget());
+    Grid = new EntryGrid(diary_, centralWidget());
     Grid->setGeometry(twipRect(gridLeft, gridTop, 8535, 1935));
+    connect(Grid, &EntryGrid::gridDoubleClicked, this,
+            [this] { runUnlessBusy([this] { EditDiary(); }); });
 }
 
 void frmDiary::formLoad()
 {
-    ModDiary::DiaryModified = false;
-    BusyPointer::restore();
-
     Grid->setColWidth(0, 2000);
     Grid->setColWidth(1, 2000);
     Grid->setColWidth(2, 7500);
@@ -155,6 +167,12 @@ void frmDiary::formLoad()
     calendar_->today();
 }
 
+void frmDiary::showFileName()
+{
+    const QString fileName = diary_.fileName();
+    setWindowTitle(fileName.isEmpty() ? UntitledCaption : CaptionPrefix + fileName);
+}
+
 QDate frmDiary::SelectedDate() const
 {
     return calendar_->selectedDate();
@@ -163,6 +181,25 @@ QDate frmDiary::SelectedDate() const
 void frmDiary::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    layoutGrid();
+}
+
+// The window's frame is known only once the window manager has framed the
+// window, which moves it; the grid takes its size again then.
+void frmDiary::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    layoutGrid();
+}
+
+void frmDiary::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    layoutGrid();
+}
+
+void frmDiary::layoutGrid()
+{
     if (!Grid)
         return;
     // The grid follows the window's outer size, frame and menu bar included.
@@ -177,69 +214,55 @@ void frmDiary::resizeEvent(QResizeEvent *event)
     Grid->resize(width, height);
 }
 
-void frmDiary::fileMenuClicked(int index)
-{
-    switch (index) {
-    case 0:
-        files_->newFile();
-        break;
-    case 1:
-        files_->openFile();
-        break;
-    case 3:
-        files_->saveFile();
-        break;
-    case 4:
-        files_->saveFileAs();
-        break;
-    case 6:
-        PrintCommand::run(this, *Grid);
-        break;
-    case 8:
-        files_->exitProgram();
-        break;
-    default:
-        break;
-    }
-}
-
 void frmDiary::closeEvent(QCloseEvent *event)
 {
-    if (files_->mayCloseWindow())
-        event->accept();
-    else
+    if (!files_->mayCloseWindow()) {
         event->ignore();
-}
-
-void frmDiary::entryMenuClicked(int index)
-{
-    switch (index) {
-    case 0:
-        NewDiary();
-        break;
-    case 1:
-        EditDiary();
-        break;
-    case 2:
-        DeleteDiary();
-        break;
-    case 3:
-        showSearch();
-        break;
-    default:
-        break;
+        return;
     }
+    // Saved, or the user chose to drop the changes: nothing is left to recover.
+    journal_->discard();
+    event->accept();
 }
 
-void frmDiary::helpMenuClicked(int index)
+template <typename Command> void frmDiary::run(Command command)
 {
-    if (index == 0)
-        showAbout();
+    ++runningCommands_;
+    command();
+    --runningCommands_;
+}
+
+template <typename Command> void frmDiary::runUnlessBusy(Command command)
+{
+    if (runningCommands_ == 0)
+        run(command);
+}
+
+void frmDiary::EditDiary()
+{
+    entries_->editDiary(SelectedDate());
+}
+
+void frmDiary::NewDiary()
+{
+    entries_->newDiary(SelectedDate());
+}
+
+void frmDiary::DeleteDiary()
+{
+    // The command that is running is this one.
+    entries_->deleteDiary(runningCommands_ > 1);
 }
 
 void frmDiary::showSearch()
 {
-    frmSearch search(*this);
+    frmSearch search(diary_, environment_, this);
+    connect(&search, &frmSearch::searched, this, [this](int row) {
+        Grid->setRow(row < 0 ? Grid->rows() - 1 : row + 1);
+        Grid->setCol(row < 0 ? 0 : 2);
+        if (row >= 0)
+            EditDiary();
+    });
     search.exec();
 }
 
@@ -249,30 +272,7 @@ void frmDiary::showAbout()
     about.exec();
 }
 
-void frmDiary::EditDiary()
+void frmDiary::print()
 {
-    EntryCommands::editDiary(this, *Grid, SelectedDate());
-}
-
-void frmDiary::NewDiary()
-{
-    EntryCommands::newDiary(this, *Grid, SelectedDate());
-}
-
-void frmDiary::DeleteDiary()
-{
-    EntryCommands::deleteDiary(this, *Grid);
-}
-
-void frmDiary::connectEntryCommands()
-{
-    connect(PicNew, &PictureButton::triggered, this, &frmDiary::NewDiary);
-    connect(PicEdit, &PictureButton::triggered, this, &frmDiary::EditDiary);
-    connect(PicDelete, &PictureButton::triggered, this, &frmDiary::DeleteDiary);
-    connect(Grid, &EntryGrid::gridDoubleClicked, this, [this] {
-        if (!BusyPointer::isBusy())
-            EditDiary();
-    });
-    connect(calendar_, &MonthCalendar::dayDoubleClicked, this,
-            [this] { EntryCommands::openDay(this, *Grid, SelectedDate()); });
+    printing_->run();
 }

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "shared/filedialog.h"
-
 #include <QDate>
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
+class Diary;
+class DiaryJournal;
+class EntryCommands;
 class EntryGrid;
+class Environment;
 class FileCommands;
 class MonthCalendar;
 class PictureButton;
-class QAction;
+class PrintCommand;
 class QLabel;
+class QMenu;
 
 // The main window: the toolbar of picture buttons under the menu bar, the
-// month calendar and the entry grid that holds the open diary. Every other
+// month calendar and the entry grid that shows the open diary. Every other
 // window is a modal dialog opened from here; closing it ends the program.
+// The caption names the diary's file.
 class frmDiary : public QMainWindow
 {
     Q_OBJECT
@@ -25,37 +28,48 @@ public:
     static const QString CaptionPrefix;
     static const QString UntitledCaption;
 
-    explicit frmDiary(QWidget *parent = nullptr);
+    frmDiary(Diary &diary, const Environment &environment, QWidget *parent = nullptr);
     ~frmDiary() override;
 
     EntryGrid *grid() const { return Grid; }
-    MonthCalendar *calendar() const { return calendar_; }
     QDate SelectedDate() const;
-    DiaryFileDialog &fileDialog() { return dlgOpen; }
 
     // Opens the entry of the grid's current row in the entry dialog.
     void EditDiary();
 
+    // Offers the unsaved changes that a copy of the program left behind when
+    // it did not end well.
+    void offerRecovery();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenus();
+    QMenu *addMenu(const QString &title, const QString &name);
     void createToolbar();
     void createCalendar();
     void createGrid();
     void formLoad();
+    void layoutGrid();
+    void showFileName();
 
-    void fileMenuClicked(int index);
-    void entryMenuClicked(int index);
-    void helpMenuClicked(int index);
-    void showSearch();
-    void showAbout();
-    void connectEntryCommands();
     void NewDiary();
     void DeleteDiary();
+    void showSearch();
+    void showAbout();
+    void print();
 
+    // Picture buttons and double-clicks do nothing while another command runs,
+    // as when one of its dialogs is open; menu items run all the same.
+    template <typename Command> void runUnlessBusy(Command command);
+    template <typename Command> void run(Command command);
+
+    Diary &diary_;
+    const Environment &environment_;
     EntryGrid *Grid = nullptr;
     MonthCalendar *calendar_ = nullptr;
     QLabel *PicTallowmere = nullptr;
@@ -63,9 +77,9 @@ private:
     PictureButton *PicEdit = nullptr;
     PictureButton *PicDelete = nullptr;
     PictureButton *PicSearch = nullptr;
-    std::array<QAction *, 9> mnuFileItem{};
-    std::array<QAction *, 4> mnuGridItem{};
-    std::array<QAction *, 1> mnuHelpItem{};
-    DiaryFileDialog dlgOpen;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<EntryCommands> entries_;
+    std::unique_ptr<PrintCommand> printing_;
+    std::unique_ptr<DiaryJournal> journal_;
+    int runningCommands_ = 0;
 };

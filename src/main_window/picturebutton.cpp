@@ -1,7 +1,5 @@
 #include "picturebutton.h"
 
-#include "shared/busypointer.h"
-
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -31,11 +29,6 @@ PictureButton::PictureButton(QWidget *parent, const QString &name, const QString
     up_ = newPicture(this, QStringLiteral("Pic%1Up").arg(name), upImage);
 }
 
-bool PictureButton::isPressed() const
-{
-    return up_->isHidden();
-}
-
 void PictureButton::mousePressEvent(QMouseEvent *event)
 {
     up_->hide();
@@ -46,8 +39,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     up_->show();
-    if (!BusyPointer::isBusy())
-        emit triggered();
+    emit triggered();
 }
 
 void PictureButton::resizeEvent(QResizeEvent *event)

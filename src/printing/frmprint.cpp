@@ -1,6 +1,5 @@
 #include "frmprint.h"
 
-#include "shared/moddiary.h"
 #include "shared/screenplacement.h"
 #include "shared/twips.h"
 
@@ -17,12 +16,15 @@ frmPrint::frmPrint(QWidget *parent) : QDialog(parent)
     cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipRect(3000, 240, 1335, 375));
-    connect(cmdOK, &QPushButton::clicked, this, &frmPrint::cmdOKClicked);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter goes on to printing wherever the focus is: it never cancels.
+    cmdOK->setDefault(true);
 
     cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipRect(3000, 840, 1335, 375));
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::reject);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    cmdCancel->setAutoDefault(false);
 
     auto *group = new QButtonGroup(this);
     const char *captions[] = {QT_TR_NOOP("Print &Selection"), QT_TR_NOOP("Print &All")};
@@ -39,18 +41,10 @@ frmPrint::frmPrint(QWidget *parent) : QDialog(parent)
     setTabOrder(cmdCancel, OptPrint[0]);
     cmdOK->setFocus();
 
-    ModDiary::PrintCancelled = false;
     centreOnScreen(this);
 }
 
-void frmPrint::reject()
+bool frmPrint::printsAll() const
 {
-    ModDiary::PrintCancelled = true;
-    QDialog::reject();
-}
-
-void frmPrint::cmdOKClicked()
-{
-    ModDiary::PrintAll = !OptPrint[0]->isChecked();
-    accept();
+    return !OptPrint[0]->isChecked();
 }

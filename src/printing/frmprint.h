@@ -6,8 +6,10 @@
 class QPushButton;
 class QRadioButton;
 
-// The print options dialog: print the selected entry or every entry. It hands
-// the choice back through ModDiary::PrintAll and ModDiary::PrintCancelled.
+// The print options dialog: print the selected entry or every entry. exec()
+// returns Accepted for OK; Cancel, Esc and the window's close button all
+// reject it, since a user who closes the dialog does not expect the printing
+// to go on.
 class frmPrint : public QDialog
 {
     Q_OBJECT
@@ -15,13 +17,9 @@ class frmPrint : public QDialog
 public:
     explicit frmPrint(QWidget *parent = nullptr);
 
-    // Esc and the window's close button count as Cancel: a user who closes
-    // the dialog does not expect the printing to go on.
-    void reject() override;
+    bool printsAll() const;
 
 private:
-    void cmdOKClicked();
-
     std::array<QRadioButton *, 2> OptPrint{};
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;

@@ -1,90 +1,110 @@
 #include "pageprinter.h"
 
+#include "printeddocument.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinter>
 
-PagePrinter::PagePrinter(QPrinter &printer) : printer_(printer) {}
-
-PagePrinter::~PagePrinter()
+namespace
 {
-    if (painter_.isActive())
-        abandonDoc();
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PagePrinter", text);
 }
 
-void PagePrinter::setFontSize(qreal points)
+class PagePrinter
 {
-    fontSize_ = points;
-    if (!painter_.isActive())
-        return;
-    font_.setPointSizeF(points);
-    painter_.setFont(font_);
-}
+public:
+    explicit PagePrinter(QPrinter &printer) : printer_(printer) {}
 
-void PagePrinter::printLine(const QString &text)
-{
-    if (!problem_.isEmpty())
-        return;
-    if (!painter_.isActive() && !beginDocument())
-        return;
-    const QFontMetricsF metrics(painter_.font(), &printer_);
-    if (!makeRoomForLine(metrics.lineSpacing()))
-        return;
-    painter_.drawText(QPointF(0, top_ + metrics.ascent()), text);
-    top_ += metrics.lineSpacing();
-}
-
-QString PagePrinter::endDoc()
-{
-    if (problem_.isEmpty() && painter_.isActive() && !painter_.end())
-        fail(QCoreApplication::translate("PagePrinter",
-                                         "The printer could not finish the document."));
-    if (problem_.isEmpty() && printer_.printerState() == QPrinter::Error)
-        fail(QCoreApplication::translate("PagePrinter", "The printer reported an error."));
-    return problem_;
-}
-
-void PagePrinter::abandonDoc()
-{
-    if (painter_.isActive()) {
-        printer_.abort();
-        painter_.end();
+    QString print(const PrintedDocument &document)
+    {
+        if (!painter_.begin(&printer_))
+            return tr("The printer could not start the document.");
+        QFont font = painter_.font();
+        qreal fontSize = 0;
+        for (const PrintedDocument::Line &line : document.lines) {
+            if (line.fontSize != fontSize) {
+                fontSize = line.fontSize;
+                font.setPointSizeF(fontSize);
+                painter_.setFont(font);
+            }
+            if (!printLine(line.text))
+                return abandon(tr("The printer could not start a new page."));
+        }
+        if (!painter_.end())
+            return abandon(tr("The printer could not finish the document."));
+        if (printer_.printerState() == QPrinter::Error)
+            return abandon(tr("The printer reported an error."));
+        return {};
     }
-    // A document printed to a file must not be left behind half written.
-    if (!printer_.outputFileName().isEmpty())
-        QFile::remove(printer_.outputFileName());
-}
 
-bool PagePrinter::beginDocument()
-{
-    if (!painter_.begin(&printer_)) {
-        fail(QCoreApplication::translate("PagePrinter",
-                                         "The printer could not start the document."));
-        return false;
+private:
+    // A line still wider than the page after the 70-character wrapping goes
+    // on over as many further lines as it needs, broken after the last blank
+    // that fits, with the indent it started with.
+    bool printLine(const QString &text)
+    {
+        const QFontMetricsF metrics(painter_.font(), &printer_);
+        const qreal width = printer_.pageLayout().paintRectPixels(printer_.resolution()).width();
+        qsizetype indent = 0;
+        while (indent < text.size() && text.at(indent) == u' ')
+            ++indent;
+        QString rest = text;
+        while (metrics.horizontalAdvance(rest) > width && rest.size() > indent + 1) {
+            qsizetype fits = indent + 1;
+            while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width)
+                ++fits;
+            const qsizetype blank = rest.lastIndexOf(u' ', fits);
+            const qsizetype cut = blank > indent ? blank : fits;
+            if (!printPiece(rest.left(cut), metrics))
+                return false;
+            qsizetype next = cut;
+            while (next < rest.size() && rest.at(next) == u' ')
+                ++next;
+            rest = text.left(indent) + rest.mid(next);
+        }
+        return printPiece(rest, metrics);
     }
-    font_ = painter_.font();
-    if (fontSize_ > 0)
-        setFontSize(fontSize_);
-    top_ = 0;
-    return true;
-}
 
-bool PagePrinter::makeRoomForLine(qreal lineHeight)
-{
-    const qreal pageHeight = printer_.pageLayout().paintRectPixels(printer_.resolution()).height();
-    if (top_ == 0 || top_ + lineHeight <= pageHeight)
+    bool printPiece(const QString &text, const QFontMetricsF &metrics)
+    {
+        const qreal pageHeight =
+            printer_.pageLayout().paintRectPixels(printer_.resolution()).height();
+        if (top_ > 0 && top_ + metrics.lineSpacing() > pageHeight) {
+            if (!printer_.newPage())
+                return false;
+            top_ = 0;
+        }
+        painter_.drawText(QPointF(0, top_ + metrics.ascent()), text);
+        top_ += metrics.lineSpacing();
         return true;
-    if (!printer_.newPage()) {
-        fail(QCoreApplication::translate("PagePrinter", "The printer could not start a new page."));
-        return false;
     }
-    top_ = 0;
-    return true;
-}
 
-void PagePrinter::fail(const QString &problem)
+    QString abandon(const QString &problem)
+    {
+        if (painter_.isActive()) {
+            printer_.abort();
+            painter_.end();
+        }
+        // A document printed to a file must not be left behind half written.
+        if (!printer_.outputFileName().isEmpty())
+            QFile::remove(printer_.outputFileName());
+        return problem;
+    }
+
+    QPrinter &printer_;
+    QPainter painter_;
+    qreal top_ = 0;
+};
+
+} // namespace
+
+QString printOnPaper(QPrinter &printer, const PrintedDocument &document)
 {
-    problem_ = problem;
-    abandonDoc();
+    return PagePrinter(printer).print(document);
 }

@@ -1,23 +1,20 @@
 #include "printcommand.h"
 
+#include "core/diary.h"
+#include "core/entrynames.h"
 #include "frmprint.h"
-#include "main_window/entrygrid.h"
 #include "pageprinter.h"
-#include "printdiary.h"
-#include "recordingprinter.h"
+#include "printeddocument.h"
 #include "shared/busypointer.h"
+#include "shared/entrygrid.h"
 #include "shared/messages.h"
-#include "shared/moddiary.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <memory>
 
 namespace
 {
-
-DiaryPrinter *replacementPrinter = nullptr;
 
 QString tr(const char *text)
 {
@@ -35,93 +32,110 @@ QString trimmedOfBlanks(const QString &text)
     return text.mid(first, end - first);
 }
 
-bool entrySelected(const EntryGrid &grid)
+} // namespace
+
+PrintCommand::PrintCommand(QWidget *window, const Diary &diary, EntryGrid &grid,
+                           const Environment &environment)
+    : window_(window), diary_(diary), grid_(grid), environment_(environment)
 {
-    return grid.row() > 0 && !trimmedOfBlanks(grid.text()).isEmpty();
 }
 
-bool choosePrintOptions(QWidget *window)
+void PrintCommand::run()
 {
-    frmPrint options(window);
-    options.exec();
-    return !ModDiary::PrintCancelled;
-}
-
-// Rows 1 to rows() - 2 in grid order; the current row is left on the last one.
-QString printAllEntries(EntryGrid &grid, DiaryPrinter &printer)
-{
-    grid.setRow(0);
-    while (grid.row() < grid.rows() - 2) {
-        grid.setRow(grid.row() + 1);
-        const QString problem = PrintDiary(grid, printer);
-        if (!problem.isEmpty())
-            return problem;
-    }
-    return {};
-}
-
-QString send(const RecordingPrinter &document, QPrinter &chosen)
-{
-    std::unique_ptr<PagePrinter> paper;
-    DiaryPrinter *target = replacementPrinter;
-    if (!target) {
-        paper = std::make_unique<PagePrinter>(chosen);
-        target = paper.get();
-    }
-    document.replayOnto(*target);
-    return target->endDoc();
-}
-
-void printEntries(QWidget *window, EntryGrid &grid)
-{
-    if (!entrySelected(grid)) {
-        Messages::notify(window,
+    if (grid_.row() == 0 || trimmedOfBlanks(grid_.text()).isEmpty()) {
+        Messages::notify(window_,
                          tr("A Diary Entry must be selected to print. Select a Diary Entry from "
                             "the grid."),
                          tr("Printing Lease."), Messages::Icon::None);
         return;
     }
-    if (!choosePrintOptions(window))
+    frmPrint options(window_);
+    if (options.exec() != QDialog::Accepted)
         return;
+    if (!rowsNameFiles(options.printsAll())) {
+        Messages::notify(window_, Messages::cannotNameFile(), tr("Diary"),
+                         Messages::Icon::Exclamation);
+        return;
+    }
+    // Every text is read before the print dialog, so that a text that cannot
+    // be read is told before the user has chosen a printer for nothing.
+    PrintedDocument document;
+    QString problem;
+    {
+        BusyPointer busy;
+        problem = compose(options.printsAll(), document);
+    }
+    if (!problem.isEmpty()) {
+        tellNothingPrinted(problem);
+        return;
+    }
+
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog printDialog(&printer, window);
+    // Margins that every printer can print; the user may change them.
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintDialog printDialog(&printer, window_);
     if (printDialog.exec() != QDialog::Accepted)
         return;
-
-    const QString problem = PrintCommand::printOn(printer, grid);
+    {
+        BusyPointer busy;
+        moveCursorTo(options.printsAll() ? diary_.entryCount() - 1 : grid_.row() - 1);
+        problem = printOnPaper(printer, document);
+    }
     if (!problem.isEmpty())
-        Messages::notify(window, tr("Nothing was printed.\n\n") + problem, tr("Diary"),
-                         Messages::Icon::Exclamation);
+        tellNothingPrinted(problem);
 }
 
-} // namespace
-
-namespace PrintCommand
-{
-
-void run(QWidget *window, EntryGrid &grid)
-{
-    printEntries(window, grid);
-    BusyPointer::restore();
-}
-
-QString printOn(QPrinter &printer, EntryGrid &grid)
+QString PrintCommand::printOn(QPrinter &printer, bool all)
 {
     BusyPointer busy;
-    // Every line is gathered before the first one reaches the printer, so
-    // an entry whose text cannot be read stops the command with nothing
-    // printed rather than half a document.
-    RecordingPrinter document;
-    const QString problem =
-        ModDiary::PrintAll ? printAllEntries(grid, document) : PrintDiary(grid, document);
+    PrintedDocument document;
+    const QString problem = compose(all, document);
     if (!problem.isEmpty())
         return problem;
-    return send(document, printer);
+    moveCursorTo(all ? diary_.entryCount() - 1 : grid_.row() - 1);
+    return printOnPaper(printer, document);
 }
 
-void printInto(DiaryPrinter *printer)
+// The rows printed: the selected one, or every entry. Print All walks the
+// grid's rows 1 to rows() - 2 and leaves the cursor on the last one, column
+// 2; the cursor moves only once the document is printed, or to the row whose
+// text could not be read.
+QString PrintCommand::compose(bool all, PrintedDocument &document)
 {
-    replacementPrinter = printer;
+    const int first = all ? 0 : grid_.row() - 1;
+    const int last = all ? diary_.entryCount() - 1 : grid_.row() - 1;
+    for (int row = first; row <= last; ++row) {
+        const QString problem = PrintDiary(diary_, row, environment_, document);
+        if (!problem.isEmpty()) {
+            moveCursorTo(row);
+            return problem;
+        }
+    }
+    return {};
 }
 
-} // namespace PrintCommand
+void PrintCommand::moveCursorTo(int row)
+{
+    grid_.setRow(row + 1);
+    grid_.setCol(2);
+}
+
+// A row read from a diary file whose subject or date cannot name a file has
+// no text that could be printed.
+bool PrintCommand::rowsNameFiles(bool all) const
+{
+    const int first = all ? 0 : grid_.row() - 1;
+    const int last = all ? diary_.entryCount() - 1 : grid_.row() - 1;
+    for (int row = first; row <= last; ++row) {
+        if (!EntryNames::namesFile(diary_.cell(row, Diary::SubjectColumn),
+                                   diary_.cell(row, Diary::DateColumn)))
+            return false;
+    }
+    return true;
+}
+
+void PrintCommand::tellNothingPrinted(const QString &problem)
+{
+    Messages::notify(window_, tr("Nothing was printed.\n\n") + problem, tr("Diary"),
+                     Messages::Icon::Exclamation);
+}

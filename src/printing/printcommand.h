@@ -1,26 +1,38 @@
 #pragma once
 
-class DiaryPrinter;
+#include <QString>
+
+class Diary;
 class EntryGrid;
+class Environment;
 class QPrinter;
-class QString;
+struct PrintedDocument;
 class QWidget;
 
 // The File menu's Print: the selected entry or every entry of the diary, with
 // their texts, as one document on the printer chosen in the print dialog.
-namespace PrintCommand
+class PrintCommand
 {
+public:
+    PrintCommand(QWidget *window, const Diary &diary, EntryGrid &grid,
+                 const Environment &environment);
 
-void run(QWidget *window, EntryGrid &grid);
+    void run();
 
-// What Print does once both dialogs have been answered: prints the selected
-// entry, or all entries when ModDiary::PrintAll is set, on printer. Returns
-// what went wrong, or an empty string.
-QString printOn(QPrinter &printer, EntryGrid &grid);
+    // What Print does once both dialogs have been answered: prints the
+    // selected entry, or every entry, on printer, and leaves the grid on the
+    // last row printed. Returns what went wrong, or nothing.
+    QString printOn(QPrinter &printer, bool all);
 
-// Sends the printed lines to this printer instead of painting them on the
-// printer chosen in the print dialog (the dialog is still shown); null goes
-// back to painting.
-void printInto(DiaryPrinter *printer);
+private:
+    // The lines of the selected entry or of every entry, their texts read.
+    QString compose(bool all, PrintedDocument &document);
+    bool rowsNameFiles(bool all) const;
+    void moveCursorTo(int row);
+    void tellNothingPrinted(const QString &problem);
 
-} // namespace PrintCommand
+    QWidget *window_;
+    const Diary &diary_;
+    EntryGrid &grid_;
+    const Environment &environment_;
+};

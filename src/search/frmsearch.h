@@ -2,35 +2,36 @@
 
 #include <QDialog>
 
-class frmDiary;
+class Diary;
+class Environment;
 class MonthCalendar;
 class QLineEdit;
 class QPushButton;
 
 // Finds the first entry of a day, and optionally of a subject, in the open
-// diary and opens it for editing. It has a calendar of its own, so searching
-// never changes the day selected in the main window.
+// diary. It has a calendar of its own, so searching never changes the day
+// selected in the main window. OK tells the window where the search stopped,
+// so that it can open the entry found, and then closes the dialog.
 class frmSearch : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmSearch(frmDiary &diary);
+    frmSearch(const Diary &diary, const Environment &environment, QWidget *parent);
 
     QDate SelectedDate() const;
 
-    // The search behind OK: moves the grid's cursor to the first entry of the
-    // day, and of the subject unless it is blank, and says whether there was
-    // one. On a miss the cursor ends on the blank last row.
-    bool findEntry(QDate date, const QString &subject);
+signals:
+    // The row of the entry found, or -1 when the search found nothing. With a
+    // subject the dialog is still open; without one it has closed already.
+    void searched(int row);
 
 private:
     void createControls();
     void search();
-    bool entryMatches(int row, const QString &key, const QString &subject) const;
-    bool rowMatches(const QString &key, const QString &subject);
 
-    frmDiary &diary_;
+    const Diary &diary_;
+    const Environment &environment_;
     MonthCalendar *calendar_ = nullptr;
     QLineEdit *txtSubject = nullptr;
     QPushButton *cmdOK = nullptr;

@@ -3,19 +3,12 @@
 #include <QApplication>
 #include <QCursor>
 
-void BusyPointer::show()
+BusyPointer::BusyPointer()
 {
-    if (!isBusy())
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-void BusyPointer::restore()
+BusyPointer::~BusyPointer()
 {
-    while (isBusy())
-        QApplication::restoreOverrideCursor();
-}
-
-bool BusyPointer::isBusy()
-{
-    return QApplication::overrideCursor() != nullptr;
+    QApplication::restoreOverrideCursor();
 }

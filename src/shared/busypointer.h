@@ -1,18 +1,14 @@
 #pragma once
 
-// The hourglass pointer. It doubles as the program's busy flag: commands
-// started from a picture button, a grid double-click or a day double-click do
-// nothing while it shows. It does not nest: restoring always brings back the
-// normal arrow, as the commands expect when one calls another.
+// The hourglass pointer while a piece of work runs: shown when the guard is
+// made and taken back when it goes, on every way out. Guards nest; the arrow
+// comes back when the outermost one goes. A message box or a dialog is shown
+// outside any guard, so that the user answers it with the normal arrow.
 class BusyPointer
 {
 public:
-    BusyPointer() { show(); }
-    ~BusyPointer() { restore(); }
+    BusyPointer();
+    ~BusyPointer();
     BusyPointer(const BusyPointer &) = delete;
     BusyPointer &operator=(const BusyPointer &) = delete;
-
-    static void show();
-    static void restore();
-    static bool isBusy();
 };

@@ -1,31 +1,83 @@
 #include "filedialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
 
-bool DiaryFileDialog::showOpen(QWidget *parent)
+namespace DiaryFileDialog
 {
-    return show(parent, false);
+
+namespace
+{
+
+const QString diaryFilter = QStringLiteral("People Files (*.dry)");
+
+// Qt's file dialog keeps the folders it visited in a settings file of the
+// user's; the diary keeps no history of where diaries are. Its settings are
+// sent where no file can be made (below a device, not a folder), so the
+// dialog reads none and its writes go nowhere.
+void keepNoHistory()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
-bool DiaryFileDialog::showSave(QWidget *parent)
+// The Open dialog takes a typed name that names an existing file as it is, so
+// that a diary named "laundry" can be opened; only a name of no file gets
+// .dry added. A typed pattern such as * or *.txt shows the files it matches
+// instead of closing the dialog.
+class OpenDialog : public QFileDialog
 {
-    return show(parent, true);
-}
+public:
+    using QFileDialog::QFileDialog;
 
-bool DiaryFileDialog::show(QWidget *parent, bool forSaving)
+    void accept() override
+    {
+        auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = nameBox ? nameBox->text().trimmed() : QString();
+        if (typed.contains(u'*') || typed.contains(u'?')) {
+            setNameFilters({typed, diaryFilter});
+            nameBox->clear();
+            return;
+        }
+        const bool named = !typed.isEmpty() && QFileInfo(directory(), typed).isFile();
+        setDefaultSuffix(named ? QString() : QStringLiteral("dry"));
+        QFileDialog::accept();
+    }
+};
+
+QString choose(QFileDialog &dialog, const QString &current, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgOpen"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("People Files (*.dry)"));
+    dialog.setNameFilter(diaryFilter);
     dialog.setDefaultSuffix(QStringLiteral("dry"));
-    if (!fileName_.trimmed().isEmpty())
-        dialog.selectFile(fileName_);
+    if (!current.trimmed().isEmpty())
+        dialog.selectFile(current);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    fileName_ = dialog.selectedFiles().constFirst();
-    return true;
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
+
+} // namespace
+
+QString chooseToOpen(QWidget *parent, const QString &current)
+{
+    keepNoHistory();
+    OpenDialog dialog(parent);
+    return choose(dialog, current, QFileDialog::AcceptOpen);
+}
+
+QString chooseToSave(QWidget *parent, const QString &current)
+{
+    keepNoHistory();
+    QFileDialog dialog(parent);
+    return choose(dialog, current, QFileDialog::AcceptSave);
+}
+
+} // namespace DiaryFileDialog

@@ -4,22 +4,15 @@
 
 class QWidget;
 
-// The diary file dialog. It remembers the current diary's file name (empty for
-// an untitled diary), opens with it filled in, offers "People Files (*.dry)"
-// and adds .dry to a name typed without an extension. It neither warns about
-// overwriting nor insists that a file exists: the File commands decide that.
-class DiaryFileDialog
+// The diary file dialogs. They open with the current diary's file name filled
+// in, offer "People Files (*.dry)" and add .dry to a name typed without an
+// extension. They neither warn about overwriting nor insist that a file
+// exists: the File commands decide that. Each returns the chosen name, or an
+// empty one when the user cancels.
+namespace DiaryFileDialog
 {
-public:
-    QString fileName() const { return fileName_; }
-    void setFileName(const QString &fileName) { fileName_ = fileName; }
 
-    // Each returns false when the user cancels; the file name is then unchanged.
-    bool showOpen(QWidget *parent);
-    bool showSave(QWidget *parent);
+QString chooseToOpen(QWidget *parent, const QString &current);
+QString chooseToSave(QWidget *parent, const QString &current);
 
-private:
-    bool show(QWidget *parent, bool forSaving);
-
-    QString fileName_;
-};
+} // namespace DiaryFileDialog

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace Messages
@@ -22,6 +23,13 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &caption)
                     parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString cannotNameFile()
+{
+    return QCoreApplication::translate(
+        "Messages",
+        "The text of this entry cannot be opened: its subject or date cannot name a file.");
 }
 
 } // namespace Messages

@@ -1,41 +1,69 @@
 #include "testdiary.h"
 
 #include "main_window/frmdiary.h"
-#include "shared/busypointer.h"
-#include "shared/clock.h"
-#include "shared/moddiary.h"
-#include "shared/programfolder.h"
-#include "shared/regionalsettings.h"
+#include "shared/entrygrid.h"
+#include "shared/monthcalendar.h"
+#include "testfiles.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 const QDateTime TestDiary::Moment(QDate(2026, 12, 7), QTime(19, 5, 31));
 
 TestDiary::TestDiary()
+    : environment_(RegionalSettings(QLocale(QStringLiteral("en_US"))), folder_.path())
 {
-    Clock::setFixed(Moment);
-    useRegionalSettings("en_US");
-    ProgramFolder::setPath(folder_.path());
-    BusyPointer::restore();
-    ModDiary::PrintAll = false;
-    ModDiary::PrintCancelled = false;
-    window_ = std::make_unique<frmDiary>();
+    environment_.fixClock(Moment);
+    window_ = std::make_unique<frmDiary>(diary_, environment_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         qWarning("the main window was not exposed");
 }
 
-TestDiary::~TestDiary()
+TestDiary::~TestDiary() = default;
+
+EntryGrid &TestDiary::grid()
 {
-    window_.reset();
-    BusyPointer::restore();
-    ProgramFolder::useExecutableFolder();
+    return *window_->grid();
 }
 
-void useRegionalSettings(const char *localeName)
+QString TestDiary::entryFile(const QString &subject, const QString &dateKey) const
 {
-    RegionalSettings::setCurrent(RegionalSettings(QLocale(QString::fromLatin1(localeName))));
+    return environment_.entryTextPath(subject, dateKey);
+}
+
+void TestDiary::useRegionalSettings(const char *localeName)
+{
+    environment_.setRegional(RegionalSettings(QLocale(QString::fromLatin1(localeName))));
+}
+
+void TestDiary::addEntry(const QString &dateKey, const QString &time, const QString &subject,
+                         const QByteArray &textFileBytes)
+{
+    diary_.addEntry({dateKey, time, subject});
+    if (!textFileBytes.isNull())
+        writeFileBytes(entryFile(subject, dateKey), textFileBytes);
+}
+
+void TestDiary::triggerMenu(const char *name)
+{
+    auto *action = window_->findChild<QAction *>(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no menu item %s", name);
+    action->trigger();
+}
+
+QLabel *TestDiary::dayCell(int day)
+{
+    MonthCalendar *calendar = window_->findChild<MonthCalendar *>();
+    return calendar->dayCell(calendar->firstDayOffset() + day - 1);
+}
+
+bool isBusy()
+{
+    return QApplication::overrideCursor() != nullptr;
 }
 
 QString leftoverWindows()

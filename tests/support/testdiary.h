@@ -1,14 +1,20 @@
 #pragma once
 
+#include "core/diary.h"
+#include "core/environment.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <memory>
 
+class EntryGrid;
+class QLabel;
 class frmDiary;
-class QLocale;
 
-// A fresh main window on a fixed day (Monday 7 December 2026, 7:05:31 PM),
-// with United States regional settings and a program folder of its own.
+// A fresh main window over an empty untitled diary, on a fixed day (Monday
+// 7 December 2026, 7:05:31 PM), with United States regional settings and an
+// entry folder of its own.
 class TestDiary
 {
 public:
@@ -18,16 +24,54 @@ public:
     ~TestDiary();
 
     frmDiary &window() { return *window_; }
-    QString programFolder() const { return folder_.path(); }
+    Diary &diary() { return diary_; }
+    EntryGrid &grid();
+    Environment &environment() { return environment_; }
+
+    QString entryFolder() const { return folder_.path(); }
     QString filePath(const QString &name) const { return folder_.filePath(name); }
+    QString entryFile(const QString &subject, const QString &dateKey) const;
+
+    // Uses the regional settings of a locale such as "en_US", "de_DE" or "C".
+    void useRegionalSettings(const char *localeName);
+
+    // Adds an entry row as a save does, and writes its text file unless the
+    // text is null.
+    void addEntry(const QString &dateKey, const QString &time, const QString &subject,
+                  const QByteArray &textFileBytes = QByteArray());
+
+    // Triggers a menu item by its object name, such as "mnuFileItem3".
+    void triggerMenu(const char *name);
+
+    // The day cell of the main window's calendar that shows this day of the
+    // month shown.
+    QLabel *dayCell(int day);
 
 private:
     QTemporaryDir folder_;
+    Environment environment_;
+    Diary diary_;
     std::unique_ptr<frmDiary> window_;
 };
 
-// Uses the regional settings of a locale such as "en_US", "de_DE" or "C".
-void useRegionalSettings(const char *localeName);
+// The menu items by object name.
+namespace Menu
+{
+constexpr const char *FileNew = "mnuFileItem0";
+constexpr const char *FileOpen = "mnuFileItem1";
+constexpr const char *FileSave = "mnuFileItem3";
+constexpr const char *FileSaveAs = "mnuFileItem4";
+constexpr const char *FilePrint = "mnuFileItem6";
+constexpr const char *FileExit = "mnuFileItem8";
+constexpr const char *EntryNew = "mnuGridItem0";
+constexpr const char *EntryEdit = "mnuGridItem1";
+constexpr const char *EntryDelete = "mnuGridItem2";
+constexpr const char *EntrySearch = "mnuGridItem3";
+constexpr const char *HelpAbout = "mnuHelpItem0";
+} // namespace Menu
 
-// Checks that no top-level window but the main windows is left open.
+// Whether the hourglass shows.
+bool isBusy();
+
+// Names the top-level windows other than main windows that are still open.
 QString leftoverWindows();

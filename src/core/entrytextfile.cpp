@@ -1,0 +1,129 @@
+#include "entrytextfile.h"
+
+#include "codepage.h"
+#include "wholefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace EntryTextFile
+{
+
+namespace
+{
+
+const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+
+Result failure(const QString &path, const QString &why)
+{
+    return {false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why)};
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("EntryTextFile", text);
+}
+
+// Why the file at path must not be used: a link that leads out of the entry
+// folder, or to nothing, would have the diary read, write or remove a file
+// that is not an entry's. A link to a file of the folder itself is fine.
+QString linkProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return {};
+    const QFileInfo target(info.symLinkTarget());
+    if (!target.exists())
+        return tr("It is a link to a file that is not there.");
+    if (target.canonicalPath() != QFileInfo(info.absolutePath()).canonicalFilePath())
+        return tr("It is a link to a file outside the entry folder.");
+    return {};
+}
+
+// The desktop's trash lives in the user's data folder. Where that folder is
+// missing, Qt would make a trash of the working folder instead, so it is made
+// first; where it cannot be, there is no trash.
+bool hasTrash()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return !data.isEmpty() && QDir().mkpath(data);
+}
+
+} // namespace
+
+bool exists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QByteArray contentOf(const QString &text)
+{
+    QByteArray content = CodePage::encode(text);
+    content.replace('\n', lineEnd);
+    content.append(lineEnd);
+    return content;
+}
+
+QString textOf(const QByteArray &content)
+{
+    QByteArray body = content;
+    if (body.endsWith(lineEnd))
+        body.chop(lineEnd.size());
+    body.replace(lineEnd, QByteArrayLiteral("\n"));
+    // A carriage return alone ends a line as well, as the text box would take
+    // it anyway; so the dialog shows exactly the text that was read.
+    body.replace('\r', '\n');
+    return CodePage::decode(body);
+}
+
+Result write(const QString &path, const QString &text)
+{
+    if (const QString problem = linkProblem(path); !problem.isEmpty())
+        return failure(path, problem);
+    const QString why = WholeFile::write(path, contentOf(text));
+    if (!why.isEmpty())
+        return failure(path, why);
+    return {};
+}
+
+ContentResult readContent(const QString &path)
+{
+    if (const QString problem = linkProblem(path); !problem.isEmpty())
+        return {{}, problem};
+    WholeFile::Result file = WholeFile::read(path, MaxBytes);
+    return {std::move(file.bytes), file.error};
+}
+
+TextResult readText(const QString &path)
+{
+    if (!exists(path))
+        return {};
+    const ContentResult content = readContent(path);
+    if (!content.reason.isEmpty())
+        return {{}, failure(path, content.reason).error};
+    return {textOf(content.bytes), {}};
+}
+
+Result remove(const QString &path)
+{
+    if (!exists(path))
+        return {};
+    if (const QString problem = linkProblem(path); !problem.isEmpty())
+        return failure(path, problem);
+    // A folder under an entry's name is not the entry's text.
+    if (QFileInfo(path).isDir())
+        return failure(path, tr("It is not a file."));
+    // The text goes to the desktop's trash, from where the user can still
+    // take it back if the diary is then not saved; only where there is no
+    // trash is it removed for good.
+    QFile file(path);
+    if ((hasTrash() && file.moveToTrash()) || file.remove())
+        return {};
+    return failure(path, file.errorString());
+}
+
+} // namespace EntryTextFile

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+// The free text of an entry lives in a text file of its own in the entry
+// folder, in the ANSI code page with CR LF line ends and one CR LF after the
+// text. The text box uses "\n" between lines; these functions translate.
+// Failures come back as values for the window to show.
+namespace EntryTextFile
+{
+
+struct Result {
+    bool ok = true;
+    QString error;
+};
+
+// Anything of that name counts, hidden or not, and a link even when it leads
+// nowhere, so that saving an entry never replaces or creates a file that
+// belongs to something else.
+bool exists(const QString &path);
+
+// Replaces the file as a whole, so a failed write leaves the old text intact.
+Result write(const QString &path, const QString &text);
+
+// Some thousand pages: far longer than any entry written in the dialog. A
+// larger file is not read, so it can neither take all the memory nor keep the
+// dialog busy for minutes.
+constexpr qint64 MaxBytes = 4000000;
+
+struct TextResult {
+    QString text;
+    // Empty, or why the file could not be read, naming it.
+    QString error;
+};
+
+// The text as the entry dialog shows it, without the line end that saving
+// appended, so that opening and saving an entry again keeps its bytes. A
+// missing file gives an empty text; a file that is there but cannot be read
+// whole (a folder, no permission, too large) gives an error.
+TextResult readText(const QString &path);
+
+// The file's bytes, with the same checks as readText.
+struct ContentResult {
+    QByteArray bytes;
+    // Why the file could not be read, without its name.
+    QString reason;
+};
+ContentResult readContent(const QString &path);
+
+// Moves the file to the desktop's trash, or removes it where there is none.
+// A missing file counts as removed.
+Result remove(const QString &path);
+
+// The file's bytes for a text, and the text for a file's bytes.
+QByteArray contentOf(const QString &text);
+QString textOf(const QByteArray &content);
+
+} // namespace EntryTextFile

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "regionalsettings.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+// What differs between one user's machine and another, or a test: the
+// regional settings, today's date and the time of day, and the entry folder
+// where every entry text file lives. The program makes one from the system
+// at start; a test makes its own and passes it to the window it builds.
+class Environment
+{
+public:
+    Environment(const RegionalSettings &regional, const QString &entryFolder);
+
+    // The user's regional settings, the system clock, the folder of the
+    // program's executable, and journals in the user's local data folder.
+    static Environment fromSystem();
+
+    const RegionalSettings &regional() const { return regional_; }
+    void setRegional(const RegionalSettings &regional) { regional_ = regional; }
+
+    QString entryFolder() const { return entryFolder_; }
+    void setEntryFolder(const QString &folder) { entryFolder_ = folder; }
+
+    // Where the recovery journals of unsaved changes are kept; none when empty.
+    QString journalFolder() const { return journalFolder_; }
+    void setJournalFolder(const QString &folder) { journalFolder_ = folder; }
+
+    QDate today() const;
+    QTime now() const;
+    // Stops the clock at moment; without it the system clock runs.
+    void fixClock(const QDateTime &moment) { fixedMoment_ = moment; }
+
+    // The date key of a day under the current regional settings.
+    QString dateKey(QDate date) const;
+    // The entry text file of a subject (as the diary holds it) and a date key.
+    QString entryTextPath(const QString &subject, const QString &dateKey) const;
+
+private:
+    RegionalSettings regional_;
+    QString entryFolder_;
+    QString journalFolder_;
+    std::optional<QDateTime> fixedMoment_;
+};

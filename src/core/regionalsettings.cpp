@@ -1,0 +1,117 @@
+#include "regionalsettings.h"
+
+#include "codepage.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+bool isPosixLocale(const QLocale &locale)
+{
+    return locale.language() == QLocale::C;
+}
+
+// Dates are always written with the whole year: M/d/yy becomes M/d/yyyy.
+QString withFourDigitYear(QString format)
+{
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return format.replace(shortYear, QStringLiteral("yyyy"));
+}
+
+// The long time format without its time zone: h:mm:ss AP t becomes h:mm:ss AP.
+QString withoutTimeZone(QString format)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+    return format.replace(zone, QStringLiteral(" ")).trimmed();
+}
+
+} // namespace
+
+RegionalSettings::RegionalSettings(const QLocale &locale)
+{
+    if (isPosixLocale(locale)) {
+        // Without regional settings the United States conventions apply.
+        locale_ = QLocale(QLocale::English, QLocale::UnitedStates);
+        shortDateFormat_ = QStringLiteral("M/d/yyyy");
+        longDateFormat_ = QStringLiteral("dddd, MMMM d, yyyy");
+        timeFormat_ = QStringLiteral("h:mm:ss AP");
+        return;
+    }
+    locale_ = locale;
+    shortDateFormat_ = withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    longDateFormat_ = locale.dateFormat(QLocale::LongFormat);
+    timeFormat_ = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+RegionalSettings RegionalSettings::fromSystem()
+{
+    return RegionalSettings(QLocale::system());
+}
+
+QString RegionalSettings::shortDate(QDate date) const
+{
+    return locale_.toString(date, shortDateFormat_);
+}
+
+QString RegionalSettings::longDate(QDate date) const
+{
+    return locale_.toString(date, longDateFormat_);
+}
+
+QString RegionalSettings::timeText(QTime time) const
+{
+    return locale_.toString(time, timeFormat_);
+}
+
+QString RegionalSettings::monthName(int month) const
+{
+    return locale_.standaloneMonthName(month, QLocale::LongFormat);
+}
+
+QString RegionalSettings::toLower(const QString &text) const
+{
+    QString lowered = locale_.toLower(text);
+    return CodePage::holds(lowered) ? lowered : plainLower(text);
+}
+
+// Letter by letter: the user's lower case where the code page holds it, the
+// plain one elsewhere.
+QString RegionalSettings::plainLower(const QString &text) const
+{
+    QString lowered;
+    lowered.reserve(text.size());
+    for (const QChar character : text) {
+        const QString local = locale_.toLower(QString(character));
+        lowered += CodePage::holds(local) ? local : QString(character.toLower());
+    }
+    return lowered;
+}
+
+QString RegionalSettings::digitDate(QDate date) const
+{
+    struct Part {
+        qsizetype place;
+        QString digits;
+    };
+    // Where day, month and year first appear in the format, literals aside.
+    auto placeOf = [this](QChar letter) {
+        bool quoted = false;
+        for (qsizetype i = 0; i < shortDateFormat_.size(); ++i) {
+            if (shortDateFormat_[i] == u'\'')
+                quoted = !quoted;
+            else if (!quoted && shortDateFormat_[i] == letter)
+                return i;
+        }
+        return shortDateFormat_.size();
+    };
+    std::array<Part, 3> parts = {
+        Part{placeOf(u'd'), QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'))},
+        Part{placeOf(u'M'), QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'))},
+        Part{placeOf(u'y'), QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))}};
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part &a, const Part &b) { return a.place < b.place; });
+    return parts[0].digits + u'-' + parts[1].digits + u'-' + parts[2].digits;
+}

@@ -1,3 +1,0 @@
-#include "diaryprinter.h"
-
-DiaryPrinter::~DiaryPrinter() = default;

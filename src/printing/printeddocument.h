@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Diary;
+class Environment;
+
+// The lines of a print job, each with the font size it is printed in. Every
+// line is gathered here before the printer is touched, so that an entry whose
+// text cannot be read stops the job with nothing printed rather than half a
+// document.
+struct PrintedDocument {
+    struct Line {
+        qreal fontSize;
+        QString text;
+    };
+    QList<Line> lines;
+};
+
+// Adds the entry of the diary's row: an empty line, its date, time and
+// subject as the diary holds them, then its text read line by line from its
+// entry text file and wrapped. Returns what went wrong (the entry's text file
+// could not be read), or nothing.
+QString PrintDiary(const Diary &diary, int row, const Environment &environment,
+                   PrintedDocument &document);

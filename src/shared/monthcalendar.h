@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDate>
+#include <QFrame>
+#include <array>
+
+class Environment;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The month calendar: the selected day's long date, the month and year with a
+// scroll bar each, a Today button, weekday headings and 37 day cells. The main
+// window and the search dialog each place one, with its own selected day.
+//
+// The scroll bars hold offsets from today, not from the selected day, so every
+// step lands on today's day of the month in the month shown.
+class MonthCalendar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CellCount = 37;
+
+    // Lays the calendar out so that its frame lies at frameTop (twips) in the
+    // parent, with the controls at their places relative to it.
+    MonthCalendar(QWidget *parent, int frameTop, const Environment &environment);
+
+    QDate selectedDate() const { return selectedDate_; }
+    QDate monthStart() const { return monthStart_; }
+    int firstDayOffset() const { return firstDayOffset_; }
+    QLabel *dayCell(int index) const { return lblDay[std::size_t(index)]; }
+
+    void DrawCalendar();
+    void today();
+
+signals:
+    void dayDoubleClicked(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createHeader();
+    void createWeekdayHeadings();
+    void createDayCells();
+    QRect placed(int left, int top, int width, int height) const;
+    void scrollBarChanged();
+    void dayClicked(int index);
+    void showAsSelected(QLabel *cell);
+    void clearCellBackgrounds();
+
+    const Environment &environment_;
+    QDate selectedDate_;
+    QDate monthStart_;
+    int firstDayOffset_ = 0;
+
+    QLabel *lblDate = nullptr;
+    QPushButton *cmdToday = nullptr;
+    QLabel *lblMonth = nullptr;
+    QScrollBar *HSMonth = nullptr;
+    QLabel *lblYear = nullptr;
+    QScrollBar *HSYear = nullptr;
+    std::array<QLabel *, CellCount> lblDay{};
+};

@@ -1,0 +1,275 @@
+// Two copies of the program at once, and a copy killed before its diary was
+// saved: real processes, each a copy of the diary with its own window.
+#include "core/diary.h"
+#include "core/diaryfile.h"
+#include "core/environment.h"
+#include "document/filecommands.h"
+#include "entries/entrycommands.h"
+#include "main_window/frmdiary.h"
+#include "shared/entrygrid.h"
+#include "support/diaryrows.h"
+#include "support/messagetexts.h"
+#include "support/modaldialogs.h"
+#include "support/testdiary.h"
+#include "support/testfiles.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+
+const QString Changed = QStringLiteral(
+    "The diary file has changed on disk since it was opened. Replace it with the entries shown "
+    "here?");
+const EntryRow dentist{"12-7-2026", "7:05:31 PM", "dentist"};
+const EntryRow car{"12-8-2026", "9:00:00 AM", "car"};
+const EntryRow lunch{"12-9-2026", "1:00:00 PM", "lunch"};
+const QByteArray dentistRecord = record("12-7-2026", "7:05:31 PM", "dentist");
+const QByteArray carRecord = record("12-8-2026", "9:00:00 AM", "car");
+
+// The other copy of the program: a window of its own over the diary file,
+// which it opens, changes through the entry commands as the entry dialog's
+// Add and Delete do, and then either saves or leaves unsaved. It says "ready"
+// and waits to be killed.
+int runOtherCopy(const QStringList &arguments)
+{
+    const QString entryFolder = arguments.value(0);
+    const QString journalFolder = arguments.value(1);
+    const QString diaryFile = arguments.value(2);
+    const QString changes = arguments.value(3);
+    const bool save = arguments.value(4) == QStringLiteral("save");
+
+    Environment environment(RegionalSettings(QLocale(QStringLiteral("en_US"))), entryFolder);
+    environment.fixClock(TestDiary::Moment);
+    environment.setJournalFolder(journalFolder);
+    Diary diary;
+    frmDiary window(diary, environment);
+    EntryGrid &grid = *window.grid();
+    FileCommands files(&window, diary, grid);
+    EntryCommands entries(&window, diary, grid, environment);
+    if (!diaryFile.isEmpty())
+        files.openDiaryFile(diaryFile);
+    const auto yes = [] { return true; };
+    for (const QString &change : changes.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList parts = change.split(u':');
+        if (parts[0] == QStringLiteral("add"))
+            entries.saveEntry({parts[1], QStringLiteral("8:00:00 AM"), parts[2], parts[2]}, &window,
+                              yes);
+        else if (parts[0] == QStringLiteral("overwrite"))
+            entries.saveEntry(
+                {parts[1], QStringLiteral("11:11:11 AM"), parts[2], QStringLiteral("again")},
+                &window, yes);
+        else if (parts[0] == QStringLiteral("delete")) {
+            grid.setRow(diary.findEntry(parts[1], parts[2]) + 1);
+            entries.deleteCurrentEntry();
+        }
+    }
+    if (save)
+        files.saveFile();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+} // namespace
+
+class tst_Recovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void anotherCopysSaveIsNotUndoneSilently_data();
+    void anotherCopysSaveIsNotUndoneSilently();
+    void killedCopysChangesAreOffered_data();
+    void killedCopysChangesAreOffered();
+    void runningCopysJournalIsLeftAlone();
+
+private:
+    // Starts the other copy and kills it with SIGKILL once it is ready.
+    bool runAndKill(const QStringList &arguments);
+};
+
+void tst_Recovery::cleanup()
+{
+    QCOMPARE(leftoverWindows(), QString());
+}
+
+bool tst_Recovery::runAndKill(const QStringList &arguments)
+{
+    QProcess copy;
+    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.start(QCoreApplication::applicationFilePath(),
+               QStringList{QStringLiteral("--other-copy")} + arguments);
+    if (!copy.waitForReadyRead(30000))
+        return false;
+    ::kill(pid_t(copy.processId()), SIGKILL);
+    return copy.waitForFinished(30000) && copy.exitStatus() == QProcess::CrashExit;
+}
+
+void tst_Recovery::anotherCopysSaveIsNotUndoneSilently_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps the other copy's file") << false;
+    QTest::newRow("Yes replaces it") << true;
+}
+
+// Copies A and B open one diary; B adds an entry and saves. A's Save asks
+// before it would drop B's entry.
+void tst_Recovery::anotherCopysSaveIsNotUndoneSilently()
+{
+    QFETCH(bool, replace);
+    TestDiary a;
+    const QString path = a.filePath(QStringLiteral("shared.dry"));
+    writeFileBytes(path, dentistRecord + blankRecord);
+    {
+        ModalDialogs opening;
+        opening.expectFileDialog(path);
+        a.triggerMenu(Menu::FileOpen);
+        VERIFY_DIALOGS(opening);
+    }
+    QVERIFY(runAndKill({a.entryFolder(), QString(), path, QStringLiteral("add:12-8-2026:car"),
+                        QStringLiteral("save")}));
+    const QByteArray bytesOfB = fileBytes(path);
+    QCOMPARE(bytesOfB, dentistRecord + record("12-8-2026", "8:00:00 AM", "car") + blankRecord);
+
+    a.diary().addEntry(lunch);
+    ModalDialogs saving;
+    saving.expectMessage(Changed, MessageText::Diary, QMessageBox::Question,
+                         replace ? QMessageBox::Yes : QMessageBox::No);
+    a.triggerMenu(Menu::FileSave);
+    VERIFY_DIALOGS(saving);
+    if (!replace) {
+        QCOMPARE(fileBytes(path), bytesOfB);
+        QVERIFY(a.diary().isModified());
+        return;
+    }
+    const QByteArray bytesOfA =
+        dentistRecord + record("12-9-2026", "1:00:00 PM", "lunch") + blankRecord;
+    QCOMPARE(fileBytes(path), bytesOfA);
+    QVERIFY(!a.diary().isModified());
+    // Saved here, the file is this copy's again: the next Save asks nothing.
+    a.diary().addEntry(car);
+    ModalDialogs again;
+    a.triggerMenu(Menu::FileSave);
+    VERIFY_DIALOGS(again);
+}
+
+void tst_Recovery::killedCopysChangesAreOffered_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<EntryRows>("restored");
+    QTest::addColumn<bool>("restore");
+
+    const EntryRow carAdded{"12-8-2026", "8:00:00 AM", "car"};
+    const EntryRow dentistAgain{"12-7-2026", "11:11:11 AM", "dentist"};
+    QTest::newRow("entry saves") << true << "add:12-8-2026:car" << EntryRows{dentist, carAdded, {}}
+                                 << true;
+    QTest::newRow("an overwrite") << true << "overwrite:12-7-2026:dentist"
+                                  << EntryRows{dentistAgain, {}} << true;
+    QTest::newRow("a delete") << true << "delete:12-7-2026:dentist" << EntryRows{{}} << true;
+    QTest::newRow("save, delete and overwrite")
+        << true << "add:12-8-2026:car,delete:12-7-2026:dentist,overwrite:12-8-2026:car"
+        << EntryRows{{"12-8-2026", "11:11:11 AM", "car"}, {}} << true;
+    QTest::newRow("an untitled diary")
+        << false << "add:12-8-2026:car" << EntryRows{carAdded, {}} << true;
+    QTest::newRow("No drops them") << true << "add:12-8-2026:car" << EntryRows{} << false;
+}
+
+// A copy killed between its entry saves and the diary's Save: at the next
+// start the changes are offered, and Yes brings them back unsaved.
+void tst_Recovery::killedCopysChangesAreOffered()
+{
+    QFETCH(bool, named);
+    QFETCH(QString, changes);
+    QFETCH(EntryRows, restored);
+    QFETCH(bool, restore);
+    QTemporaryDir journals;
+    TestDiary next;
+    next.environment().setJournalFolder(journals.path());
+    const QString path = next.filePath(QStringLiteral("diary.dry"));
+    const QByteArray saved = dentistRecord + blankRecord;
+    writeFileBytes(path, saved);
+    QVERIFY(runAndKill({next.entryFolder(), journals.path(), named ? path : QString(), changes,
+                        QStringLiteral("keep")}));
+    QCOMPARE(fileBytes(path), saved);
+
+    QString asked;
+    {
+        ModalDialogs dialogs;
+        dialogs.expect(QStringLiteral("QMessageBox"), [&](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            asked = box->text();
+            box->button(restore ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        next.window().offerRecovery();
+        VERIFY_DIALOGS(dialogs);
+    }
+    // The journal keeps the real time it began, whatever the test's clock says.
+    const QString diaryName = named ? path : QStringLiteral("Untitled");
+    const QRegularExpression question(
+        QStringLiteral("^Unsaved entries of %1 from %2 \\d+:\\d\\d:\\d\\d [AP]M were found\\. "
+                       "Restore them\\?$")
+            .arg(QRegularExpression::escape(diaryName),
+                 QDate::currentDate().toString(QStringLiteral("M/d/yyyy"))));
+    QVERIFY2(question.match(asked).hasMatch(), qPrintable(asked));
+    if (restore) {
+        QCOMPARE(diaryRows(next.diary()), restored);
+        QVERIFY(next.diary().isModified());
+        QCOMPARE(next.diary().fileName(), named ? path : QString());
+        QCOMPARE(fileBytes(path), saved);
+    } else {
+        QCOMPARE(diaryRows(next.diary()), EntryRows{{}});
+    }
+    // Either way the journal is dealt with: nothing is offered a second time.
+    ModalDialogs none;
+    next.window().offerRecovery();
+    VERIFY_DIALOGS(none);
+}
+
+// The journal of a copy that is still running is not offered to another.
+void tst_Recovery::runningCopysJournalIsLeftAlone()
+{
+    QTemporaryDir journals;
+    TestDiary first;
+    first.environment().setJournalFolder(journals.path());
+    Diary diary;
+    frmDiary running(diary, first.environment());
+    diary.addEntry(car);
+    QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.journal")}).size(), 1);
+
+    TestDiary second;
+    second.environment().setJournalFolder(journals.path());
+    ModalDialogs none;
+    second.window().offerRecovery();
+    VERIFY_DIALOGS(none);
+    // Closing with the changes dropped removes the journal.
+    diary.setModified(false);
+    QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.journal")}), QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "--other-copy") == 0)
+        return runOtherCopy(QCoreApplication::arguments().mid(2));
+    tst_Recovery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_recovery.moc"
