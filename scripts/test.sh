@@ -2,15 +2,18 @@
 # Installs what the tests need, builds everything and runs every test: the
 # suite in the normal build, the same suite once more under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# Warnings are errors here (DIARY_WERROR).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils \
-    clang libclang-rt-14-dev libbenchmark-dev
+    clang libbenchmark-dev
+# The sanitizer and fuzzer runtime of the clang that is installed.
+install_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 # The folders of src/ depend on each other one way only.
 bash "$project_root/scripts/check_includes.sh"
 
-build "$project_root/build"
+build "$project_root/build" -DDIARY_WERROR=ON
 
 # The core and its tests live on Qt Core alone.
 for core_test in "$project_root"/build/tests/tst_diary "$project_root"/build/tests/tst_diaryfile; do
@@ -27,21 +30,21 @@ ctest --output-on-failure --timeout 600
 # the process on purpose. Every other finding stops the test that made it.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-build "$project_root/build-sanitize" -DDIARY_SANITIZE=ON
+build "$project_root/build-sanitize" -DDIARY_SANITIZE=ON -DDIARY_WERROR=ON
 cd "$project_root/build-sanitize"
 ctest --output-on-failure --timeout 900
 
 # The benchmarks are built in a Release build of their own and run briefly on
 # the smaller diaries, so that they keep working; the full run is in the README.
 cmake -S "$project_root" -B "$project_root/build-bench" -DCMAKE_BUILD_TYPE=Release \
-    -DDIARY_BENCHMARKS=ON >/dev/null
+    -DDIARY_BENCHMARKS=ON -DDIARY_WERROR=ON >/dev/null
 cmake --build "$project_root/build-bench" --parallel "$(nproc)" --target diary_bench
 QT_QPA_PLATFORM=offscreen "$project_root/build-bench/bench/diary_bench" --quick \
     --benchmark_min_time=0.01
 
 # The fuzz targets, about half a minute each; a crash or a broken invariant
 # fails the run, and the input that did it is left in build-fuzz/findings/.
-CC=clang CXX=clang++ build "$project_root/build-fuzz" -DDIARY_FUZZ=ON
+CC=clang CXX=clang++ build "$project_root/build-fuzz" -DDIARY_FUZZ=ON -DDIARY_WERROR=ON
 cd "$project_root/build-fuzz"
 export QT_QPA_PLATFORM=offscreen
 for target in fuzz_diaryfile fuzz_entrytext; do

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Starts the built diary under a virtual X server and checks that its main
-# window appears with the untitled caption.
+# window appears with the untitled caption. Exits with 77 (skipped) when Xvfb
+# or xwininfo is missing.
 set -u
 diary=$1
 caption="Tallowmere Information Technology Diary - Untitled"
 
-if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
-    echo "smoke test needs Xvfb and xwininfo (packages xvfb, x11-utils)" >&2
-    exit 1
-fi
+for tool in Xvfb xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is missing (packages xvfb, x11-utils)"
+        exit 77
+    fi
+done
 
 folder=$(mktemp -d)
 diary_pid=""
