@@ -50,9 +50,9 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                 "www.tallowmere.example"),
              twipRect(540, 2280, 3375, 750), true);
     newLabel(this, QStringLiteral("Label1"),
-             tr("Warning: this program is protected by copyright law. Unauthorised "
-                "reproduction or distribution of it, or of any part of it, may result in "
-                "severe civil and criminal penalties."),
+             tr("Copyright © 2026 Tallowmere Information Technology. Free software "
+                "under the MIT License: you may use, copy, change and share it. It comes "
+                "without warranty of any kind."),
              twipRect(180, 3360, 2550, 1785), false);
 
     auto *cmdOK = new QPushButton(tr("OK"), this);
