@@ -118,6 +118,8 @@ private slots:
     void saveAs();
     void open_data();
     void open();
+    void openNamedOnTheCommandLine_data();
+    void openNamedOnTheCommandLine();
     void typedPatternFiltersTheOpenList();
     void fileDialogsKeepNoHistory();
     void unsavedChangesBeforeNewOrOpen_data();
@@ -372,6 +374,71 @@ void tst_FileCommands::open()
     QCOMPARE(fileBytes(current), dentistRecord + carRecord + blankRecord);
     if (!bytes.isNull())
         QCOMPARE(fileBytes(other), bytes);
+}
+
+void tst_FileCommands::openNamedOnTheCommandLine_data()
+{
+    QTest::addColumn<QString>("name");
+    // A null text makes no file.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("unsaved");
+    // Why the name is refused, after the line that names it; empty when the
+    // diary opens.
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray diaryBytes = carRecord + dentistRecord + blankRecord;
+    const QString opens;
+    const QString notADiary =
+        QStringLiteral("Only a file whose name ends in dry is opened as a diary.");
+    QTest::newRow("diary file") << "week.dry" << diaryBytes << false << opens;
+    QTest::newRow("upper-case DRY") << "WEEK.DRY" << diaryBytes << false << opens;
+    QTest::newRow("dry without a dot") << "week.laundry" << diaryBytes << false << opens;
+    QTest::newRow("unsaved entries are asked about first")
+        << "week.dry" << diaryBytes << true << opens;
+    QTest::newRow("text file refused") << "notes.txt" << diaryBytes << false << notADiary;
+    QTest::newRow("missing file refused")
+        << "missing.dry" << QByteArray() << false << QStringLiteral("There is no such file.");
+    QTest::newRow("refused after unsaved entries were asked about")
+        << "notes.txt" << diaryBytes << true << notADiary;
+}
+
+// "diary FILE": Open with that name chosen, where a refused name is told,
+// naming the file, since there is no dialog to choose again.
+void tst_FileCommands::openNamedOnTheCommandLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, unsaved);
+    QFETCH(QString, refusal);
+    TestDiary test;
+    const QString path = test.filePath(name);
+    if (!bytes.isNull())
+        writeFileBytes(path, bytes);
+    if (unsaved)
+        test.diary().addEntry(dentist);
+
+    ModalDialogs dialogs;
+    if (unsaved)
+        expectSaveQuestion(dialogs, false);
+    if (!refusal.isEmpty())
+        dialogs.expectMessage(
+            QStringLiteral("The diary %1 could not be opened.\n\n%2").arg(path, refusal),
+            MessageText::Diary, QMessageBox::Warning);
+    test.window().openNamedFile(path);
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY(dialogs.allAnswered());
+
+    if (refusal.isEmpty()) {
+        QCOMPARE(diaryRows(test.diary()), (EntryRows{car, dentist, blank}));
+        QCOMPARE(test.window().windowTitle(), captionOf(path));
+        QVERIFY(!test.diary().isModified());
+    } else {
+        QCOMPARE(diaryRows(test.diary()), unsaved ? (EntryRows{dentist, blank}) : EntryRows{blank});
+        QCOMPARE(test.window().windowTitle(), frmDiary::UntitledCaption);
+        QCOMPARE(test.diary().isModified(), unsaved);
+    }
+    if (!bytes.isNull())
+        QCOMPARE(fileBytes(path), bytes);
 }
 
 // A typed pattern shows the files it matches instead of closing the dialog.

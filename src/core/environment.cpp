@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 Environment::Environment(const RegionalSettings &regional, const QString &entryFolder)
@@ -13,11 +14,44 @@ Environment::Environment(const RegionalSettings &regional, const QString &entryF
 
 Environment Environment::fromSystem()
 {
-    Environment environment(RegionalSettings::fromSystem(), QCoreApplication::applicationDirPath());
+#ifdef DIARY_INSTALL_MARKER
+    const QString installMarker = QStringLiteral(DIARY_INSTALL_MARKER);
+#else
+    const QString installMarker;
+#endif
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString entryFolder = entryFolderFor(programFolder, installMarker, dataFolder);
+    // A folder that cannot be made shows when the first entry is saved: that
+    // save is told, naming the file.
+    if (entryFolder != programFolder)
+        makePrivateFolder(entryFolder);
+
+    Environment environment(RegionalSettings::fromSystem(), entryFolder);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!data.isEmpty())
         environment.setJournalFolder(QDir(data).filePath(QStringLiteral("journals")));
     return environment;
+}
+
+QString Environment::entryFolderFor(const QString &programFolder, const QString &installMarker,
+                                    const QString &dataFolder)
+{
+    const bool installed =
+        !installMarker.isEmpty() && QFileInfo(QDir(programFolder).filePath(installMarker)).isFile();
+    return installed ? dataFolder : programFolder;
+}
+
+bool Environment::makePrivateFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QFileInfo info(folder);
+    // Only the last folder is the program's own; the ones above it (such as
+    // ~/.local/share) are the user's, made as the system makes them.
+    return QDir().mkpath(info.absolutePath()) &&
+           QDir().mkdir(info.absoluteFilePath(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QDate Environment::today() const

@@ -17,9 +17,24 @@ class Environment
 public:
     Environment(const RegionalSettings &regional, const QString &entryFolder);
 
-    // The user's regional settings, the system clock, the folder of the
-    // program's executable, and journals in the user's local data folder.
+    // The user's regional settings, the system clock, the entry folder that
+    // entryFolderFor() picks for this program, and journals in the user's
+    // local data folder.
     static Environment fromSystem();
+
+    // Where the entry texts of the program in programFolder live. A copy kept
+    // in a folder of its own (a build, or a portable copy) keeps them beside
+    // itself. An installed program keeps them in dataFolder, the user's: its
+    // own folder is shared by every user and its package's to change. The
+    // install rules alone put a file at installMarker (relative to
+    // programFolder); whether the folder can be written says nothing, since
+    // root can write into any.
+    static QString entryFolderFor(const QString &programFolder, const QString &installMarker,
+                                  const QString &dataFolder);
+
+    // Makes folder, readable by its owner alone, where it is not there yet; an
+    // existing folder is left as it is. False when it cannot be made.
+    static bool makePrivateFolder(const QString &folder);
 
     const RegionalSettings &regional() const { return regional_; }
     void setRegional(const RegionalSettings &regional) { regional_ = regional; }

@@ -18,12 +18,16 @@ QString tr(const char *text)
     return QCoreApplication::translate("FileCommands", text);
 }
 
-// Only the last three letters count, without a dot before them: a file named
+// Why Open takes no diary from a file of this name; empty when it does. Only
+// the last three letters count, without a dot before them: a file named
 // "week.laundry" is opened as a diary too.
-bool looksLikeDiaryFile(const QString &fileName)
+QString whyNotADiaryFile(const QString &fileName)
 {
-    return fileName.right(3).compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0 &&
-           QFileInfo::exists(fileName);
+    if (fileName.right(3).compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0)
+        return tr("Only a file whose name ends in dry is opened as a diary.");
+    if (!QFileInfo::exists(fileName))
+        return tr("There is no such file.");
+    return QString();
 }
 
 } // namespace
@@ -52,9 +56,23 @@ void FileCommands::openFile()
         openDiaryFile(chosen);
 }
 
+void FileCommands::openNamedFile(const QString &fileName)
+{
+    if (!PromptSaveDiary())
+        return;
+    // Open's dialog lets the user choose again, so it refuses a name silently;
+    // a name given from outside has no dialog to go back to, so it is told.
+    const QString refusal = whyNotADiaryFile(fileName);
+    if (!refusal.isEmpty()) {
+        showFailure(tr("The diary %1 could not be opened.\n\n%2").arg(fileName, refusal));
+        return;
+    }
+    openDiaryFile(fileName);
+}
+
 void FileCommands::openDiaryFile(const QString &fileName)
 {
-    if (!looksLikeDiaryFile(fileName))
+    if (!whyNotADiaryFile(fileName).isEmpty())
         return;
     DiaryReadResult result;
     {

@@ -24,6 +24,10 @@ public:
     // What Open does with the name its dialog accepted: reads that diary, or
     // shows why it could not.
     void openDiaryFile(const QString &fileName);
+    // Open with a name given from outside the program, as on its command
+    // line: the same as Open with that name chosen, except that a name Open
+    // would refuse is told, naming it.
+    void openNamedFile(const QString &fileName);
 
     // Asked when the window is about to close; false keeps it open, so that
     // unsaved entries are never lost to a save that failed or was cancelled.

@@ -64,6 +64,11 @@ void frmDiary::offerRecovery()
     ::offerRecovery(this, diary_, *Grid, environment_);
 }
 
+void frmDiary::openNamedFile(const QString &fileName)
+{
+    run([this, &fileName] { files_->openNamedFile(fileName); });
+}
+
 QMenu *frmDiary::addMenu(const QString &title, const QString &name)
 {
     QMenu *menu = menuBar()->addMenu(title);

@@ -41,6 +41,9 @@ public:
     // it did not end well.
     void offerRecovery();
 
+    // Opens the diary file named on the command line, as Open would.
+    void openNamedFile(const QString &fileName);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
