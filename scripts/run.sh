@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Installs what the diary needs, builds it and starts it.
+# Installs what the diary needs, builds it, installs it into the user's own
+# prefix (~/.local) and starts it from there.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}"
-build "$project_root/build"
+# The program alone: the test command builds the tests.
+cmake -S "$project_root" -B "$project_root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$project_root/build" --parallel "$(nproc)" --target diary
+
+# The same install rules as the package's: the installed diary keeps its
+# entries in the user's data folder, where no rebuild or clean of the
+# checkout reaches them, and the desktop's menu offers it.
+prefix=$HOME/.local
+cmake --install "$project_root/build" --prefix "$prefix" >/dev/null
+echo "diary: installed into $prefix; entries are kept in ${XDG_DATA_HOME:-$HOME/.local/share}/Tallowmere/diary"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "diary: no display available (DISPLAY is not set); start it from a desktop session or under xvfb-run." >&2
     exit 1
 fi
-exec "$project_root/build/src/diary"
+exec "$prefix/bin/diary"

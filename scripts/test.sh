@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test: the
-# suite in the normal build, the same suite once more under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# suite in the normal build, the Debian package as a user installs and runs
+# it, the same suite once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 # Warnings are errors here (DIARY_WERROR).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils \
-    clang libbenchmark-dev
+    clang libbenchmark-dev \
+    dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool
 # The sanitizer and fuzzer runtime of the clang that is installed.
 install_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
@@ -25,6 +27,9 @@ done
 
 cd "$project_root/build"
 ctest --output-on-failure --timeout 600
+
+# The Debian package, installed into a scratch root and run by an ordinary user.
+bash "$project_root/scripts/check_package.sh"
 
 # Leaks are not looked for: Qt keeps some of its own allocations to the end of
 # the process on purpose. Every other finding stops the test that made it.
