@@ -4,7 +4,7 @@
 # and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils \
+install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openbox \
     clang libclang-rt-14-dev libbenchmark-dev
 
 # The folders of src/ depend on each other one way only.
