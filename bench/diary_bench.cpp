@@ -223,7 +223,8 @@ void benchSave(benchmark::State &state, int entries)
 {
     openDiary(entries);
     FileCommands files = fileCommands();
-    diary().setFileName(setup->folder.filePath(QStringLiteral("saved.dry")));
+    // A name of no file yet: Save then has nothing on disk to compare with.
+    diary().setFileName(setup->folder.filePath(QStringLiteral("saved%1.dry").arg(entries)));
     for (auto _ : state) {
         timed(state, "Save", entries, [&] {
             files.saveFile();

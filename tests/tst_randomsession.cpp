@@ -275,7 +275,6 @@ private:
     bool promptSave(ModalDialogs &dialogs);
     bool prepareAndWrite(ModalDialogs &dialogs);
     void write(const QString &path);
-    void expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath);
     QString printoutProblem(const QString &pdfPath, const Rows &printed) const;
 
     QTemporaryDir entries_; // the entry folder of every window of the session
@@ -778,32 +777,6 @@ void Session::saveDiaryAs()
     dialogProblems_ = dialogs.problems();
 }
 
-// Chooses "Print to File (PDF)" with the given file in Qt's print dialog and
-// presses its OK button, or Cancel when pdfPath is empty.
-void Session::expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath)
-{
-    dialogs.expect(QStringLiteral("QPrintDialog"), [&dialogs, pdfPath](QWidget *dialog) {
-        auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-        if (!buttons || !printers || !fileName) {
-            dialogs.fail(QStringLiteral("the print dialog lacks its printer list or buttons"));
-            static_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        if (pdfPath.isEmpty()) {
-            buttons->button(QDialogButtonBox::Cancel)->click();
-            return;
-        }
-        const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
-        if (pdf < 0)
-            dialogs.fail(QStringLiteral("the print dialog offers no PDF printer"));
-        printers->setCurrentIndex(pdf);
-        fileName->setText(pdfPath);
-        buttons->button(QDialogButtonBox::Ok)->click();
-    });
-}
-
 // File Print: the selected entry or all of them, into a PDF file whose text
 // pdftotext reads back. An entry whose text file is gone stops it with
 // nothing printed.
@@ -870,7 +843,7 @@ void Session::print()
             box->button(QMessageBox::Ok)->click();
         });
     } else if (answer > 0) {
-        expectPrintDialog(dialogs, answer == 1 ? QString() : pdf);
+        dialogs.expectPrintDialog(answer == 1 ? QString() : pdf);
     }
     diary_->triggerMenu(Menu::FilePrint);
     dialogProblems_ = dialogs.problems();
