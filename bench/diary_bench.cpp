@@ -223,8 +223,11 @@ void benchSave(benchmark::State &state, int entries)
 {
     openDiary(entries);
     FileCommands files = fileCommands();
-    // A name of no file yet: Save then has nothing on disk to compare with.
-    diary().setFileName(setup->folder.filePath(QStringLiteral("saved%1.dry").arg(entries)));
+    // A name of no file yet, also when the benchmark runs this again: Save
+    // then has nothing on disk that another copy could have changed.
+    const QString saved = setup->folder.filePath(QStringLiteral("saved%1.dry").arg(entries));
+    QFile::remove(saved);
+    diary().setFileName(saved);
     for (auto _ : state) {
         timed(state, "Save", entries, [&] {
             files.saveFile();
