@@ -223,7 +223,11 @@ void benchSave(benchmark::State &state, int entries)
 {
     openDiary(entries);
     FileCommands files = fileCommands();
-    diary().setFileName(setup->folder.filePath(QStringLiteral("saved.dry")));
+    // A name of no file yet, also when the benchmark runs this again: Save
+    // then has nothing on disk that another copy could have changed.
+    const QString saved = setup->folder.filePath(QStringLiteral("saved%1.dry").arg(entries));
+    QFile::remove(saved);
+    diary().setFileName(saved);
     for (auto _ : state) {
         timed(state, "Save", entries, [&] {
             files.saveFile();
@@ -256,6 +260,37 @@ void benchSaveNewEntry(benchmark::State &state, int entries)
         if (grid().rows() != entries + 3 || !QFile::remove(textFile))
             qFatal("the new entry was not saved");
         grid().removeItem(grid().rows() - 2);
+        settle();
+    }
+}
+
+// The same save in a window that keeps a recovery journal of unsaved
+// changes, as the program does for its user.
+void benchSaveNewEntryWithJournal(benchmark::State &state, int entries)
+{
+    QTemporaryDir journals;
+    Environment journaling = environment();
+    journaling.setJournalFolder(journals.path());
+    Diary diary;
+    frmDiary window(diary, journaling);
+    EntryGrid &grid = *window.grid();
+    FileCommands(&window, diary, grid).openDiaryFile(setup->diaryFiles.at(entries));
+    EntryCommands commands(&window, diary, grid, journaling);
+    const BenchDiaries::Entry first = BenchDiaries::entry(0);
+    const EntryDraft draft{first.dateKey, first.time, QStringLiteral("a journaled entry"),
+                           BenchDiaries::entryText(0)};
+    const QString textFile = journaling.entryTextPath(draft.subject, draft.date);
+    for (auto _ : state) {
+        timed(state, "Entry save (journal)", entries, [&] {
+            if (commands.saveEntry(draft, &window, [] { return true; }) !=
+                EntryCommands::Saved::Yes)
+                qFatal("the entry was not saved");
+            grid.syncView();
+        });
+        if (diary.entryCount() != entries + 1 || !QFile::remove(textFile) ||
+            QDir(journals.path()).entryList({QStringLiteral("*.journal")}).size() != 1)
+            qFatal("the new entry was not saved and journaled");
+        grid.removeItem(grid.rows() - 2);
         settle();
     }
 }
@@ -386,6 +421,7 @@ void registerBenchmarks(const std::vector<int> &sizes)
         add("Open", entries, benchOpen);
         add("Save", entries, benchSave);
         add("Entry save (new)", entries, benchSaveNewEntry);
+        add("Entry save (journal)", entries, benchSaveNewEntryWithJournal);
         add("Entry save (overwrite)", entries, benchOverwriteEntry);
         // Each run deletes the then first entry, so the runs are counted.
         add("Delete first entry", entries, benchDeleteFirst, 50);

@@ -19,9 +19,9 @@ constexpr double singleMillisecondsLimit = 50;
 constexpr double growthLimit = 12;
 constexpr double memoryLimitMb = 35;
 
-const char *const singleEntryCommands[] = {"Entry save (new)",        "Entry save (overwrite)",
-                                           "Delete first entry",      "Search miss",
-                                           "Search hit (last entry)", "Day double-click scan"};
+const char *const singleEntryCommands[] = {
+    "Entry save (new)", "Entry save (journal)",    "Entry save (overwrite)", "Delete first entry",
+    "Search miss",      "Search hit (last entry)", "Day double-click scan"};
 
 bool isBaseline(const QString &name)
 {

@@ -6,7 +6,7 @@
 # Warnings are errors here (DIARY_WERROR).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils \
+install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openbox \
     clang libbenchmark-dev \
     dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool
 # The sanitizer and fuzzer runtime of the clang that is installed.

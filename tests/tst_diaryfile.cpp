@@ -23,6 +23,7 @@ private slots:
     void anyBytesReopenAsTheSameRows();
     void saveTakesTheFile_data();
     void saveTakesTheFile();
+    void whatIsSavedOpensAgainAtTheLimit();
 };
 
 void tst_DiaryFile::encode_data()
@@ -180,4 +181,38 @@ void tst_DiaryFile::saveTakesTheFile()
 }
 
 QTEST_GUILESS_MAIN(tst_DiaryFile)
+// A million entries and the blank last row are the most a diary holds: such
+// a file opens, and a diary that would be larger is not saved, so that no
+// save ever makes a file that cannot be opened again.
+void tst_DiaryFile::whatIsSavedOpensAgainAtTheLimit()
+{
+    QTemporaryDir folder;
+    const QByteArray entry = record("12-7-2026", "7:05:31 PM", "dentist");
+    const QString full = folder.filePath(QStringLiteral("full.dry"));
+    writeFileBytes(full, entry.repeated(int(DiaryFile::MaxEntries)) + blankRecord);
+    QCOMPARE(QFileInfo(full).size(), DiaryFile::MaxBytes);
+    DiaryReadResult read = DiaryFile::read(full);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(qint64(read.rows.size()), DiaryFile::MaxEntries + 1);
+
+    // A million records whose last is not blank gain the blank row, and are
+    // saved and opened again.
+    const QString noBlank = folder.filePath(QStringLiteral("noblank.dry"));
+    writeFileBytes(noBlank, entry.repeated(int(DiaryFile::MaxEntries)));
+    read = DiaryFile::read(noBlank);
+    QVERIFY(read.ok());
+    Diary diary;
+    diary.load(std::move(read.rows), noBlank, read.stamp);
+    QCOMPARE(DiaryFile::save(diary, noBlank), QString());
+    QVERIFY(DiaryFile::read(noBlank).ok());
+
+    // One entry more is not saved, and the file stays as it was.
+    diary.addEntry({"12-8-2026", "8:00:00 AM", "one too many"});
+    const QString refused = DiaryFile::save(diary, noBlank);
+    QVERIFY2(refused.contains(noBlank) && refused.contains(QStringLiteral("million")),
+             qPrintable(refused));
+    QCOMPARE(QFileInfo(noBlank).size(), DiaryFile::MaxBytes);
+    QVERIFY(diary.isModified());
+}
+
 #include "tst_diaryfile.moc"

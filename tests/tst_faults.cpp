@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -63,14 +64,15 @@ void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text
 }
 
 // A small file system of its own, mounted for the life of the guard; root
-// only. It fills up after 64 KB and can be made read-only.
+// only. It fills up after 64 KB, or the size given, and can be made read-only
+// or filled up to a few bytes.
 class TinyDisk
 {
 public:
-    TinyDisk()
+    explicit TinyDisk(const QByteArray &size = "64k")
     {
         mounted_ = ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", 0,
-                           "size=64k,mode=0700") == 0;
+                           ("size=" + size + ",mode=0700").constData()) == 0;
     }
     ~TinyDisk()
     {
@@ -80,6 +82,19 @@ public:
     bool mounted() const { return mounted_; }
     QString path() const { return folder_.path(); }
     QString filePath(const QString &name) const { return folder_.filePath(name); }
+    // Fills the disk with a file of its own, so that only free bytes are left.
+    bool fillLeaving(qint64 free)
+    {
+        QFile filler(filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray chunk(4096, 'f');
+        while (filler.write(chunk) == chunk.size()) {
+        }
+        filler.resize(filler.size() - free);
+        filler.close();
+        return QStorageInfo(path()).bytesAvailable() == free;
+    }
     bool makeReadOnly()
     {
         return ::mount(nullptr, path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
@@ -208,6 +223,7 @@ private slots:
     void killedSaveLeavesOldOrNewDiary();
     void oddEntryTextFile_data();
     void oddEntryTextFile();
+    void entrySaveMakesNothingThroughALink();
     void oddDiaryFile_data();
     void oddDiaryFile();
     void largeDiaryMemory_data();
@@ -280,17 +296,25 @@ void tst_Faults::fileModes()
 void tst_Faults::diarySaveOnTinyDisk_data()
 {
     QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("free"); // -1: a 64 KB disk that fills up during the save
     QTest::addColumn<int>("entries");
 
-    QTest::newRow("diary folder that cannot be written") << true << 1;
-    QTest::newRow("disk fills up during the save") << false << 2000;
+    QTest::newRow("diary folder that cannot be written") << true << -1 << 1;
+    QTest::newRow("disk fills up during the save") << false << -1 << 2000;
+    // A write smaller than the stream's buffer shows a full disk only when
+    // the buffer goes to the file.
+    QTest::newRow("diary of a few hundred bytes, no byte free") << false << 0 << 2;
+    QTest::newRow("diary under the buffer's size, 4 KB free") << false << 4096 << 100;
+    QTest::newRow("diary of megabytes, no byte free") << false << 0 << 40000;
+    QTest::newRow("diary of megabytes, 4 KB free") << false << 4096 << 40000;
 }
 
 void tst_Faults::diarySaveOnTinyDisk()
 {
     QFETCH(bool, readOnly);
+    QFETCH(int, free);
     QFETCH(int, entries);
-    TinyDisk disk;
+    TinyDisk disk(free < 0 ? "64k" : "8m");
     MOUNT_OR_SKIP(disk);
     TestDiary diary;
     const QString path = disk.filePath(QStringLiteral("diary.dry"));
@@ -306,14 +330,19 @@ void tst_Faults::diarySaveOnTinyDisk()
     QVERIFY(diary.diary().isModified());
     if (readOnly)
         QVERIFY(disk.makeReadOnly());
+    if (free >= 0)
+        QVERIFY(disk.fillLeaving(free));
 
     expectFailure(dialogs, path);
     diary.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
     QCOMPARE(fileBytes(path), old);
-    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{"diary.dry"});
+    QStringList files{"diary.dry"};
+    if (free >= 0)
+        files.append(QStringLiteral("filler"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             files);
     QVERIFY(diary.diary().isModified());
     QCOMPARE(diary.diary().entryCount(), 1 + entries);
     QCOMPARE(diary.window().windowTitle(), frmDiary::CaptionPrefix + path);
@@ -322,17 +351,23 @@ void tst_Faults::diarySaveOnTinyDisk()
 void tst_Faults::entrySaveOnTinyDisk_data()
 {
     QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("free"); // -1: a 64 KB disk that fills up during the save
     QTest::addColumn<int>("textLength");
 
-    QTest::newRow("entry folder that cannot be written") << true << 10;
-    QTest::newRow("disk fills up while the text is written") << false << 100000;
+    QTest::newRow("entry folder that cannot be written") << true << -1 << 10;
+    QTest::newRow("disk fills up while the text is written") << false << -1 << 100000;
+    QTest::newRow("text of a few hundred bytes, no byte free") << false << 0 << 300;
+    QTest::newRow("text under the buffer's size, 4 KB free") << false << 4096 << 10000;
+    QTest::newRow("text of megabytes, no byte free") << false << 0 << 2000000;
+    QTest::newRow("text of megabytes, 4 KB free") << false << 4096 << 2000000;
 }
 
 void tst_Faults::entrySaveOnTinyDisk()
 {
     QFETCH(bool, readOnly);
+    QFETCH(int, free);
     QFETCH(int, textLength);
-    TinyDisk disk;
+    TinyDisk disk(free < 0 ? "64k" : "8m");
     MOUNT_OR_SKIP(disk);
     TestDiary diary;
     diary.environment().setEntryFolder(disk.path());
@@ -342,7 +377,14 @@ void tst_Faults::entrySaveOnTinyDisk()
     diary.diary().setModified(false);
     if (readOnly)
         QVERIFY(disk.makeReadOnly());
-    const QString text(textLength, u'w');
+    if (free >= 0)
+        QVERIFY(disk.fillLeaving(free));
+    // Lines of a text box's width: one line of megabytes would take the text
+    // box minutes to lay out.
+    QString text;
+    while (text.size() < textLength)
+        text += QString(qMin(79, textLength - int(text.size())), u'w') + u'\n';
+    text.chop(1);
 
     ModalDialogs dialogs;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [text](QWidget *d) {
@@ -363,8 +405,11 @@ void tst_Faults::entrySaveOnTinyDisk()
 
     QCOMPARE(kept, text);
     QCOMPARE(fileBytes(path), QByteArray("the old text\r\n"));
-    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{"dentist 12-7-2026.txt"});
+    QStringList files{"dentist 12-7-2026.txt"};
+    if (free >= 0)
+        files.append(QStringLiteral("filler"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             files);
     QCOMPARE(entriesOf(diary.diary()), QStringList{"12-7-2026|9:00:00 AM|dentist"});
     QVERIFY(!diary.diary().isModified());
 }
@@ -413,6 +458,8 @@ void tst_Faults::oddEntryTextFile_data()
         QTest::addRow("%s: reading fails", how) << "unreadable" << false << byDay;
         QTest::addRow("%s: binary bytes", how) << "binary" << true << byDay;
         QTest::addRow("%s: gone since the grid was filled", how) << "vanished" << true << byDay;
+        QTest::addRow("%s: a link out of the entry folder", how) << "link out" << false << byDay;
+        QTest::addRow("%s: a link to nothing", how) << "dangling link" << false << byDay;
     }
 }
 
@@ -437,6 +484,14 @@ void tst_Faults::oddEntryTextFile()
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
     } else if (kind == "binary") {
         writeFileBytes(path, binary);
+    }
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("someone's notes.txt"));
+    if (kind == "link out") {
+        writeFileBytes(outside, "not an entry\r\n");
+        QVERIFY(QFile::link(outside, path));
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(outside, path));
     }
     diary.addEntry(Today, QStringLiteral("9:00:00 AM"), QStringLiteral("odd"));
     const QFileInfo before(path);
@@ -472,6 +527,34 @@ void tst_Faults::oddEntryTextFile()
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.isDir(), before.isDir());
     QCOMPARE(entriesOf(diary.diary()), QStringList{"12-7-2026|9:00:00 AM|odd"});
+    // Nothing was made or changed through a link.
+    if (kind == "link out")
+        QCOMPARE(fileBytes(outside), QByteArray("not an entry\r\n"));
+    if (kind == "dangling link")
+        QVERIFY(!QFile::exists(outside));
+}
+
+// A new entry whose file name is a link to nowhere is refused like one of
+// another diary: saving must not make the link's target.
+void tst_Faults::entrySaveMakesNothingThroughALink()
+{
+    TestDiary diary;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("made.txt"));
+    QVERIFY(QFile::link(outside, diary.entryFile(QStringLiteral("plan"), Today)));
+    ModalDialogs dialogs;
+    dialogs.expect(QStringLiteral("frmDiaryDetails"), [](QWidget *d) {
+        typeEntry(d, QStringLiteral("plan"), QStringLiteral("secret"));
+        clickButton(d, "cmdAdd");
+    });
+    dialogs.expectMessage(MessageText::OtherDiary, MessageText::OtherDiaryCaption,
+                          QMessageBox::Information);
+    dialogs.expect(QStringLiteral("frmDiaryDetails"),
+                   [](QWidget *d) { clickButton(d, "cmdCancel"); });
+    diary.triggerMenu(Menu::EntryNew);
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY(!QFile::exists(outside));
+    QCOMPARE(diary.diary().entryCount(), 0);
 }
 
 void tst_Faults::oddDiaryFile_data()

@@ -24,7 +24,6 @@ namespace
 {
 
 const QString Indent(14, u' ');
-const QString PdfPrinter = QStringLiteral("Print to File (PDF)");
 
 QStringList header(const QString &dateKey, const QString &time, const QString &subject)
 {
@@ -54,30 +53,6 @@ void expectPrintOptions(ModalDialogs &dialogs, bool all)
             clickOption(everything);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")),
                           Qt::LeftButton);
-    });
-}
-
-// Qt's print dialog: chooses "Print to File (PDF)" with the file pdfPath, and
-// presses Print, or Cancel when print is false.
-void expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath, bool print = true)
-{
-    dialogs.expect(QStringLiteral("QPrintDialog"), [&dialogs, pdfPath, print](QWidget *dialog) {
-        auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-        if (!buttons || !printers || !fileName) {
-            dialogs.fail(QStringLiteral("the print dialog lacks its printer list or buttons"));
-            qobject_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        const int pdf = printers->findText(PdfPrinter);
-        if (pdf < 0)
-            dialogs.fail(QStringLiteral("the print dialog offers no \"%1\"").arg(PdfPrinter));
-        printers->setCurrentIndex(pdf);
-        fileName->setText(pdfPath);
-        if (isBusy())
-            dialogs.fail(QStringLiteral("the hourglass shows over the print dialog"));
-        buttons->button(print ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
 }
 
@@ -273,7 +248,7 @@ void tst_Printing::printsIntoPdf()
 
     ModalDialogs dialogs;
     expectPrintOptions(dialogs, all);
-    expectPrintDialog(dialogs, pdf);
+    dialogs.expectPrintDialog(pdf);
     test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
 
@@ -299,7 +274,7 @@ void tst_Printing::longEntryRunsOntoASecondPage()
 
     ModalDialogs dialogs;
     expectPrintOptions(dialogs, false);
-    expectPrintDialog(dialogs, pdf);
+    dialogs.expectPrintDialog(pdf);
     test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
 
@@ -355,7 +330,7 @@ void tst_Printing::everyWordStaysOnThePaper()
     const QString pdf = test_->filePath(QStringLiteral("wide.pdf"));
     ModalDialogs dialogs;
     expectPrintOptions(dialogs, false);
-    expectPrintDialog(dialogs, pdf);
+    dialogs.expectPrintDialog(pdf);
     test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
 
@@ -401,7 +376,7 @@ void tst_Printing::enterInPrintOptionsGoesOn()
         everything->setFocus();
         QTest::keyClick(everything, Qt::Key_Return);
     });
-    expectPrintDialog(dialogs, test_->filePath(QStringLiteral("enter.pdf")), false);
+    dialogs.expectPrintDialog(QString());
     test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
 }
@@ -425,7 +400,7 @@ void tst_Printing::cancelPrintsNothing()
     ModalDialogs dialogs;
     if (how == QStringLiteral("print dialog")) {
         expectPrintOptions(dialogs, true);
-        expectPrintDialog(dialogs, pdf, false);
+        dialogs.expectPrintDialog(QString());
     } else {
         dialogs.expect(QStringLiteral("frmPrint"), [how](QWidget *dialog) {
             if (how == QStringLiteral("Esc"))

@@ -126,11 +126,12 @@ QString outsideTable(const QString &text)
 // Subjects and texts as the user types them: letter case, blanks, refused
 // characters, letters beyond ASCII, a character the code page cannot hold,
 // too long for the subject box.
-const QStringList TypedSubjects = {
-    "Dentist", "dentist",  "LUNCH",          " lunch ", "car",  "Car",       "Café",  "CAFÉ",
-    "Müller",  "MÜLLER",   "Straße",         "Æble",    "æBLE", "Œuvre",     "ŸES",   "€uro",
-    "   ",     "",         "a(b)c*",         "Ωmega",   "x|y",  "it's mine", "wo:rk", "a<b>",
-    "ω",       "so? what", QString(80, u'w')};
+const QStringList TypedSubjects = {"Dentist",  "dentist",   "LUNCH", " lunch ", "car",
+                                   "Car",      "Café",      "CAFÉ",  "Müller",  "MÜLLER",
+                                   "Straße",   "Æble",      "æBLE",  "Œuvre",   "ŸES",
+                                   "€uro",     "   ",       "",      "a(b)c*",  "Ωmega",
+                                   "x|y",      "it's mine", "wo:rk", "a<b>",    "ω",
+                                   "so? what", "IDEA",      " Idea", "idea ",   QString(80, u'w')};
 const QStringList TypedTexts = {"",
                                 "hello",
                                 "line one\nline two",
@@ -140,6 +141,12 @@ const QStringList TypedTexts = {"",
                                 "Grüße, Æsop; Œuvres ÿ",
                                 QString(150, u'l') + " long line"};
 const QStringList DiaryNames = {"a.dry", "b.dry", "Grüße.dry"};
+
+// The regional settings the session switches between: the United States,
+// Germany (dotted keys), Hungary (whose short date is too long for a key, so
+// keys are digits) and Turkey (whose lower case of I the code page cannot
+// hold).
+const char *const Settings[] = {"en_US", "de_DE", "hu_HU", "tr_TR"};
 
 // The characters the subject box drops as they are typed.
 bool isRefused(QChar character)
@@ -203,7 +210,7 @@ struct Model {
     QString fileName;
     bool modified = false;
     bool windowOpen = true;
-    bool german = false;               // the regional settings in use
+    int regional = 0;                  // the regional settings in use, of Settings
     QDate selected = today();          // the day picked on the calendar
     int monthsShown = 0;               // the calendar's scroll bars, in months
     QMap<QString, SavedDiary> diaries; // full path -> what was saved there
@@ -235,8 +242,9 @@ private:
     void note(const QString &line) { log_.append(line); }
 
     // A date key, and the test clock's time of day, as the regional settings
-    // in use write them: M/d/yyyy and h:mm:ss AP in the United States,
-    // dd.MM.yyyy and HH:mm:ss in Germany; a key has '-' where the date has '/'.
+    // in use write them: M-d-yyyy and h:mm:ss AP in the United States,
+    // dd.MM.yyyy in Germany, yyyy-MM-dd in Hungary, d.MM.yyyy in Turkey, and
+    // HH:mm:ss in the last three.
     QString dateKey(QDate date) const;
     QString timeNow() const;
 
@@ -267,7 +275,6 @@ private:
     bool promptSave(ModalDialogs &dialogs);
     bool prepareAndWrite(ModalDialogs &dialogs);
     void write(const QString &path);
-    void expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath);
     QString printoutProblem(const QString &pdfPath, const Rows &printed) const;
 
     QTemporaryDir entries_; // the entry folder of every window of the session
@@ -289,17 +296,23 @@ Session::Session(quint32 seed)
 
 QString Session::dateKey(QDate date) const
 {
-    if (model_.german)
-        return QStringLiteral("%1.%2.%3")
-            .arg(date.day(), 2, 10, QLatin1Char('0'))
-            .arg(date.month(), 2, 10, QLatin1Char('0'))
-            .arg(date.year());
-    return QStringLiteral("%1-%2-%3").arg(date.month()).arg(date.day()).arg(date.year());
+    const QString day = QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+    const QString month = QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
+    switch (model_.regional) {
+    case 1:
+        return day + u'.' + month + u'.' + QString::number(date.year());
+    case 2:
+        return QString::number(date.year()) + u'-' + month + u'-' + day;
+    case 3:
+        return QString::number(date.day()) + u'.' + month + u'.' + QString::number(date.year());
+    default:
+        return QStringLiteral("%1-%2-%3").arg(date.month()).arg(date.day()).arg(date.year());
+    }
 }
 
 QString Session::timeNow() const
 {
-    return model_.german ? QStringLiteral("19:05:31") : QStringLiteral("7:05:31 PM");
+    return model_.regional == 0 ? QStringLiteral("7:05:31 PM") : QStringLiteral("19:05:31");
 }
 
 // A fresh window over the session's entry folder, as when the program starts
@@ -309,7 +322,7 @@ void Session::startWindow()
     diary_.reset();
     diary_ = std::make_unique<TestDiary>();
     diary_->environment().setEntryFolder(entries_.path());
-    diary_->useRegionalSettings(model_.german ? "de_DE" : "en_US");
+    diary_->useRegionalSettings(Settings[model_.regional]);
     model_.rows.clear();
     model_.fileName.clear();
     model_.modified = false;
@@ -399,9 +412,10 @@ void Session::stepCalendar()
 
 void Session::switchRegionalSettings()
 {
-    model_.german = !model_.german;
-    note(QStringLiteral("regional settings %1").arg(model_.german ? "de_DE" : "en_US"));
-    diary_->useRegionalSettings(model_.german ? "de_DE" : "en_US");
+    model_.regional =
+        (model_.regional + 1 + below(int(std::size(Settings)) - 1)) % int(std::size(Settings));
+    note(QStringLiteral("regional settings %1").arg(QLatin1String(Settings[model_.regional])));
+    diary_->useRegionalSettings(Settings[model_.regional]);
 }
 
 void Session::saveFromDialog(const QString &dateKey, const QString &subject, const QString &text,
@@ -763,32 +777,6 @@ void Session::saveDiaryAs()
     dialogProblems_ = dialogs.problems();
 }
 
-// Chooses "Print to File (PDF)" with the given file in Qt's print dialog and
-// presses its OK button, or Cancel when pdfPath is empty.
-void Session::expectPrintDialog(ModalDialogs &dialogs, const QString &pdfPath)
-{
-    dialogs.expect(QStringLiteral("QPrintDialog"), [&dialogs, pdfPath](QWidget *dialog) {
-        auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-        if (!buttons || !printers || !fileName) {
-            dialogs.fail(QStringLiteral("the print dialog lacks its printer list or buttons"));
-            static_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        if (pdfPath.isEmpty()) {
-            buttons->button(QDialogButtonBox::Cancel)->click();
-            return;
-        }
-        const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
-        if (pdf < 0)
-            dialogs.fail(QStringLiteral("the print dialog offers no PDF printer"));
-        printers->setCurrentIndex(pdf);
-        fileName->setText(pdfPath);
-        buttons->button(QDialogButtonBox::Ok)->click();
-    });
-}
-
 // File Print: the selected entry or all of them, into a PDF file whose text
 // pdftotext reads back. An entry whose text file is gone stops it with
 // nothing printed.
@@ -855,7 +843,7 @@ void Session::print()
             box->button(QMessageBox::Ok)->click();
         });
     } else if (answer > 0) {
-        expectPrintDialog(dialogs, answer == 1 ? QString() : pdf);
+        dialogs.expectPrintDialog(answer == 1 ? QString() : pdf);
     }
     diary_->triggerMenu(Menu::FilePrint);
     dialogProblems_ = dialogs.problems();

@@ -16,22 +16,8 @@ manager=""
 cleanup() { kill $manager "$xvfb" 2>/dev/null; rm -rf "$folder"; }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself, so parallel runs never meet on one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$folder/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$folder/display" ]; then
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n1 "$folder/display")
-for _ in $(seq 50); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb "$folder" || exit 1
 
 HOME=$folder openbox --sm-disable >/dev/null 2>&1 &
 manager=$!

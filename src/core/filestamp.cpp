@@ -1,15 +1,19 @@
 #include "filestamp.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace
 {
 
+// A fast hash: the stamp only tells whether this program's own view of the
+// file still holds, so it needs no strength against forgery, and Open and
+// Save of a large diary must not wait for it.
 QByteArray hashOf(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    const size_t hash = qHash(QByteArrayView(bytes), 0);
+    return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
 }
 
 } // namespace

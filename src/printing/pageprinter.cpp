@@ -56,9 +56,16 @@ private:
             ++indent;
         QString rest = text;
         while (metrics.horizontalAdvance(rest) > width && rest.size() > indent + 1) {
+            // The longest start of the line that fits, found by halving.
             qsizetype fits = indent + 1;
-            while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width)
-                ++fits;
+            qsizetype tooLong = rest.size();
+            while (tooLong - fits > 1) {
+                const qsizetype middle = (fits + tooLong) / 2;
+                if (metrics.horizontalAdvance(rest.left(middle)) <= width)
+                    fits = middle;
+                else
+                    tooLong = middle;
+            }
             const qsizetype blank = rest.lastIndexOf(u' ', fits);
             const qsizetype cut = blank > indent ? blank : fits;
             if (!printPiece(rest.left(cut), metrics))

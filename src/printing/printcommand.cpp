@@ -78,7 +78,7 @@ void PrintCommand::run()
         return;
     {
         BusyPointer busy;
-        moveCursorTo(options.printsAll() ? diary_.entryCount() - 1 : grid_.row() - 1);
+        moveCursorTo(rowsToPrint(options.printsAll()).second);
         problem = printOnPaper(printer, document);
     }
     if (!problem.isEmpty())
@@ -92,7 +92,7 @@ QString PrintCommand::printOn(QPrinter &printer, bool all)
     const QString problem = compose(all, document);
     if (!problem.isEmpty())
         return problem;
-    moveCursorTo(all ? diary_.entryCount() - 1 : grid_.row() - 1);
+    moveCursorTo(rowsToPrint(all).second);
     return printOnPaper(printer, document);
 }
 
@@ -102,8 +102,7 @@ QString PrintCommand::printOn(QPrinter &printer, bool all)
 // text could not be read.
 QString PrintCommand::compose(bool all, PrintedDocument &document)
 {
-    const int first = all ? 0 : grid_.row() - 1;
-    const int last = all ? diary_.entryCount() - 1 : grid_.row() - 1;
+    const auto [first, last] = rowsToPrint(all);
     for (int row = first; row <= last; ++row) {
         const QString problem = PrintDiary(diary_, row, environment_, document);
         if (!problem.isEmpty()) {
@@ -112,6 +111,13 @@ QString PrintCommand::compose(bool all, PrintedDocument &document)
         }
     }
     return {};
+}
+
+// The diary's first and last row to print: the selected one, or every entry.
+std::pair<int, int> PrintCommand::rowsToPrint(bool all) const
+{
+    return all ? std::pair(0, diary_.entryCount() - 1)
+               : std::pair(grid_.row() - 1, grid_.row() - 1);
 }
 
 void PrintCommand::moveCursorTo(int row)
@@ -124,8 +130,7 @@ void PrintCommand::moveCursorTo(int row)
 // no text that could be printed.
 bool PrintCommand::rowsNameFiles(bool all) const
 {
-    const int first = all ? 0 : grid_.row() - 1;
-    const int last = all ? diary_.entryCount() - 1 : grid_.row() - 1;
+    const auto [first, last] = rowsToPrint(all);
     for (int row = first; row <= last; ++row) {
         if (!EntryNames::namesFile(diary_.cell(row, Diary::SubjectColumn),
                                    diary_.cell(row, Diary::DateColumn)))

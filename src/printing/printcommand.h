@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 class Diary;
 class EntryGrid;
@@ -27,6 +28,7 @@ public:
 private:
     // The lines of the selected entry or of every entry, their texts read.
     QString compose(bool all, PrintedDocument &document);
+    std::pair<int, int> rowsToPrint(bool all) const;
     bool rowsNameFiles(bool all) const;
     void moveCursorTo(int row);
     void tellNothingPrinted(const QString &problem);

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 ModalDialogs::ModalDialogs()
 {
@@ -67,6 +70,33 @@ void ModalDialogs::expectFileDialog(const QString &path)
             fail(QStringLiteral("the file dialog did not take %1").arg(path));
             files->reject();
         }
+    });
+}
+
+void ModalDialogs::expectPrintDialog(const QString &pdfPath)
+{
+    expect(QStringLiteral("QPrintDialog"), [this, pdfPath](QWidget *dialog) {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (!buttons || !printers || !fileName) {
+            fail(QStringLiteral("the print dialog lacks its printer list or buttons"));
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        if (QApplication::overrideCursor())
+            fail(QStringLiteral("the hourglass shows over the print dialog"));
+        if (pdfPath.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        const QString pdfPrinter = QStringLiteral("Print to File (PDF)");
+        const int pdf = printers->findText(pdfPrinter);
+        if (pdf < 0)
+            fail(QStringLiteral("the print dialog offers no \"%1\"").arg(pdfPrinter));
+        printers->setCurrentIndex(pdf);
+        fileName->setText(pdfPath);
+        buttons->button(QDialogButtonBox::Ok)->click();
     });
 }
 

@@ -31,6 +31,10 @@ public:
     // The diary file dialog: accepts path, or cancels when path is empty.
     void expectFileDialog(const QString &path);
 
+    // Qt's print dialog: prints into the PDF file pdfPath through its "Print
+    // to File (PDF)" printer, or cancels when pdfPath is empty.
+    void expectPrintDialog(const QString &pdfPath);
+
     void fail(const QString &problem);
 
     // Empty when every expected dialog came and was as expected.
