@@ -37,7 +37,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -noreset: the server would otherwise reset, refusing connections for a
+# Started here rather than through tests/xvfb.sh, since this script runs
+# alone from a scratch folder as another user. -noreset: the server would
+# otherwise reset, refusing connections for a
 # moment, each time the diary of one step has ended.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!

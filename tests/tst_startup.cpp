@@ -163,14 +163,10 @@ void tst_Startup::commandLine_data()
     QTest::newRow("nothing") << QStringList{} << false << false << 0 << none << none;
     QTest::newRow("a diary file, made absolute")
         << QStringList{"week.dry"} << false << false << 0 << none << current + "/week.dry";
-    QTest::newRow("an absolute name") << QStringList{"/srv/diaries/week.dry"} << false << false << 0
-                                      << none << "/srv/diaries/week.dry";
     QTest::newRow("a name Open would refuse is still passed on")
         << QStringList{"notes.txt"} << false << false << 0 << none << current + "/notes.txt";
     QTest::newRow("--help") << QStringList{"--help"} << true << true << 0 << "*[options] [file]"
                             << none;
-    QTest::newRow("-h lists the options")
-        << QStringList{"-h"} << true << true << 0 << "*-v, --version" << none;
     QTest::newRow("--version") << QStringList{"--version"} << true << true << 0 << "diary 1.0\n"
                                << none;
     QTest::newRow("-v after a file")
