@@ -1,6 +1,5 @@
 #include "printeddocument.h"
 
-#include "core/codepage.h"
 #include "core/diary.h"
 #include "core/entrynames.h"
 #include "core/entrytextfile.h"
@@ -51,7 +50,7 @@ EntryLines readEntryLines(const QString &path)
     const EntryTextFile::ContentResult content = EntryTextFile::readContent(path);
     if (!content.reason.isEmpty())
         return {{}, cannotRead(path, content.reason)};
-    return {splitLines(CodePage::decode(content.bytes)), {}};
+    return {splitLines(EntryTextFile::decoded(content.bytes)), {}};
 }
 
 } // namespace
