@@ -2,6 +2,7 @@
 
 #include "core/codepage.h"
 #include "core/entrynames.h"
+#include "shared/pictures.h"
 #include "shared/screenplacement.h"
 #include "shared/twips.h"
 
@@ -110,6 +111,7 @@ void frmDiaryDetails::createControls()
     txtSubject = new SubjectEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
     txtSubject->setGeometry(twipRect(960, 1560, 8295, 315));
+    txtSubject->setAccessibleName(tr("Subject"));
     txtSubject->setMaxLength(subjectLength);
     txtSubject->setValidator(new StorableValidator(txtSubject));
     lblDetails[2]->setBuddy(txtSubject);
@@ -117,6 +119,7 @@ void frmDiaryDetails::createControls()
     // Any script goes: a text the code page cannot hold is saved as UTF-8.
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("text"));
+    text_->setAccessibleName(tr("Text"));
     text_->setGeometry(twipRect(0, 2040, clientWidth - 100, 4125));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -126,10 +129,7 @@ void frmDiaryDetails::createControls()
     connect(cmdAdd, &QPushButton::clicked, this, &frmDiaryDetails::addClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    PicTallowmere = new QLabel(this);
-    PicTallowmere->setObjectName(QStringLiteral("PicTallowmere"));
-    PicTallowmere->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
-    PicTallowmere->setGeometry(twipRect(0, 0, 3675, 1035));
+    PicTallowmere = Pictures::newLogo(this, twipRect(0, 0, 3675, 1035));
 
     setTabOrder(txtSubject, text_);
     setTabOrder(text_, cmdAdd);

@@ -12,6 +12,7 @@
 #include "search/frmsearch.h"
 #include "shared/entrygrid.h"
 #include "shared/monthcalendar.h"
+#include "shared/pictures.h"
 #include "shared/twips.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     : QMainWindow(parent), diary_(diary), environment_(environment)
 {
     setObjectName(QStringLiteral("frmDiary"));
-    setWindowIcon(QIcon(QStringLiteral(":/diary.png")));
+    setWindowIcon(Pictures::windowIcon());
     setCentralWidget(new QWidget(this));
 
     createToolbar();
@@ -113,26 +114,26 @@ void frmDiary::createMenus()
 void frmDiary::createToolbar()
 {
     QWidget *client = centralWidget();
-    PicTallowmere = new QLabel(client);
-    PicTallowmere->setObjectName(QStringLiteral("PicTallowmere"));
-    PicTallowmere->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
-    PicTallowmere->setGeometry(twipRect(0, 0, 3675, 1035));
+    PicTallowmere = Pictures::newLogo(client, twipRect(0, 0, 3675, 1035));
 
+    // A screen reader names each button; the buttons still have no tool tip.
     auto addButton = [this, client](const QString &name, const QString &image, int left,
-                                    auto command) {
+                                    const QString &spoken, auto command) {
         auto *button = new PictureButton(client, name, QStringLiteral(":/%1_up.png").arg(image),
                                          QStringLiteral(":/%1_down.png").arg(image));
+        button->setAccessibleName(spoken);
         button->setGeometry(twipRect(left, 20, 990, 975));
         connect(button, &PictureButton::triggered, this,
                 [this, command] { runUnlessBusy(command); });
         return button;
     };
-    PicNew = addButton(QStringLiteral("New"), QStringLiteral("new"), 3720, [this] { NewDiary(); });
-    PicEdit =
-        addButton(QStringLiteral("Edit"), QStringLiteral("edit"), 4800, [this] { EditDiary(); });
+    PicNew = addButton(QStringLiteral("New"), QStringLiteral("new"), 3720, tr("New entry"),
+                       [this] { NewDiary(); });
+    PicEdit = addButton(QStringLiteral("Edit"), QStringLiteral("edit"), 4800, tr("Edit entry"),
+                        [this] { EditDiary(); });
     PicDelete = addButton(QStringLiteral("Delete"), QStringLiteral("delete"), 5880,
-                          [this] { DeleteDiary(); });
-    PicSearch = addButton(QStringLiteral("Search"), QStringLiteral("search"), 6960,
+                          tr("Delete entry"), [this] { DeleteDiary(); });
+    PicSearch = addButton(QStringLiteral("Search"), QStringLiteral("search"), 6960, tr("Search"),
                           [this] { showSearch(); });
 }
 

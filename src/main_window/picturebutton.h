@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 class QLabel;
 
@@ -9,7 +9,10 @@ class QLabel;
 // that the pressed one shows; releasing shows it again and then triggers the
 // command. The release counts wherever the pointer is and whichever mouse
 // button was used.
-class PictureButton : public QWidget
+//
+// It is a button to screen readers too, which press it by its accessible
+// name; it takes no keyboard focus, as the menu offers every command.
+class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 
@@ -25,6 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *up_;
