@@ -31,9 +31,17 @@ constexpr int gridTop = 4080;
 
 } // namespace
 
-const QString frmDiary::CaptionPrefix =
-    QStringLiteral("Tallowmere Information Technology Diary - ");
-const QString frmDiary::UntitledCaption = frmDiary::CaptionPrefix + QStringLiteral("Untitled");
+namespace
+{
+
+const char *const captionPrefix =
+    QT_TRANSLATE_NOOP("frmDiary", "Tallowmere Information Technology Diary - ");
+const char *const untitled = QT_TRANSLATE_NOOP("frmDiary", "Untitled");
+
+} // namespace
+
+const QString frmDiary::CaptionPrefix = QString::fromLatin1(captionPrefix);
+const QString frmDiary::UntitledCaption = frmDiary::CaptionPrefix + QString::fromLatin1(untitled);
 
 frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent)
     : QMainWindow(parent), diary_(diary), environment_(environment)
@@ -171,7 +179,7 @@ void frmDiary::formLoad()
 void frmDiary::showFileName()
 {
     const QString fileName = diary_.fileName();
-    setWindowTitle(fileName.isEmpty() ? UntitledCaption : CaptionPrefix + fileName);
+    setWindowTitle(tr(captionPrefix) + (fileName.isEmpty() ? tr(untitled) : fileName));
 }
 
 QDate frmDiary::SelectedDate() const

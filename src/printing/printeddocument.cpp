@@ -61,10 +61,15 @@ QString PrintDiary(const Diary &diary, int row, const Environment &environment,
     auto print = [&document](const QString &line) { document.lines.append({entryFontSize, line}); };
     const QString dateKey = diary.cell(row, Diary::DateColumn);
     const QString subject = diary.cell(row, Diary::SubjectColumn);
+    // Each heading stands between 14 blanks and 4.
+    const auto heading = [](const char *word) {
+        return QString(14, u' ') + QCoreApplication::translate("PrintDiary", word) +
+               QStringLiteral("    ");
+    };
     print(QString());
-    print(QStringLiteral("              Date    ") + dateKey);
-    print(QStringLiteral("              Time    ") + diary.cell(row, Diary::TimeColumn));
-    print(QStringLiteral("              Subject    ") + subject);
+    print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Date")) + dateKey);
+    print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Time")) + diary.cell(row, Diary::TimeColumn));
+    print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Subject")) + subject);
 
     if (!EntryNames::namesFile(subject, dateKey))
         return Messages::cannotNameFile();

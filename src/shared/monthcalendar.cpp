@@ -177,8 +177,10 @@ void MonthCalendar::createWeekdayHeadings()
     static const char *const names[] = {
         "lblCalendarSunday",   "lblCalendarMonday",  "lblCalendarTuesday", "lblCalendarWednesday",
         "lblCalendarThursday", "lblCalerndarFriday", "lblCalendarSaturday"};
-    static const char *const captions[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                           "Thursday", "Friday", "Saturday"};
+    static const char *const captions[] = {QT_TR_NOOP("Sunday"),   QT_TR_NOOP("Monday"),
+                                           QT_TR_NOOP("Tuesday"),  QT_TR_NOOP("Wednesday"),
+                                           QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"),
+                                           QT_TR_NOOP("Saturday")};
     for (int column = 0; column < 7; ++column) {
         QLabel *heading = newBorderedLabel(this, QString::fromLatin1(names[column]), 0);
         QFont font = heading->font();
