@@ -125,23 +125,22 @@ void frmDiary::createToolbar()
     PicTallowmere = Pictures::newLogo(client, twipRect(0, 0, 3675, 1035));
 
     // A screen reader names each button; the buttons still have no tool tip.
-    auto addButton = [this, client](const QString &name, const QString &image, int left,
+    auto addButton = [this, client](const QString &name, const QString &word, int left,
                                     const QString &spoken, auto command) {
-        auto *button = new PictureButton(client, name, QStringLiteral(":/%1_up.png").arg(image),
-                                         QStringLiteral(":/%1_down.png").arg(image));
+        auto *button = new PictureButton(client, name, word, name.toLower());
         button->setAccessibleName(spoken);
         button->setGeometry(twipRect(left, 20, 990, 975));
         connect(button, &PictureButton::triggered, this,
                 [this, command] { runUnlessBusy(command); });
         return button;
     };
-    PicNew = addButton(QStringLiteral("New"), QStringLiteral("new"), 3720, tr("New entry"),
-                       [this] { NewDiary(); });
-    PicEdit = addButton(QStringLiteral("Edit"), QStringLiteral("edit"), 4800, tr("Edit entry"),
+    PicNew =
+        addButton(QStringLiteral("New"), tr("New"), 3720, tr("New entry"), [this] { NewDiary(); });
+    PicEdit = addButton(QStringLiteral("Edit"), tr("Edit"), 4800, tr("Edit entry"),
                         [this] { EditDiary(); });
-    PicDelete = addButton(QStringLiteral("Delete"), QStringLiteral("delete"), 5880,
-                          tr("Delete entry"), [this] { DeleteDiary(); });
-    PicSearch = addButton(QStringLiteral("Search"), QStringLiteral("search"), 6960, tr("Search"),
+    PicDelete = addButton(QStringLiteral("Delete"), tr("Delete"), 5880, tr("Delete entry"),
+                          [this] { DeleteDiary(); });
+    PicSearch = addButton(QStringLiteral("Search"), tr("Search"), 6960, tr("Search"),
                           [this] { showSearch(); });
 }
 

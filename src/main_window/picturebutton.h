@@ -17,9 +17,10 @@ class PictureButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    // name is the button's name, "New" gives PicNewUp and PicNewDown.
-    PictureButton(QWidget *parent, const QString &name, const QString &upImage,
-                  const QString &downImage);
+    // name is the button's name, "New" gives PicNewUp and PicNewDown; image
+    // names its pictures, "new" gives new_up and new_down; word is written
+    // under their drawing.
+    PictureButton(QWidget *parent, const QString &name, const QString &word, const QString &image);
 
 signals:
     void triggered();

@@ -1,6 +1,7 @@
 #include "monthcalendar.h"
 
 #include "core/environment.h"
+#include "readablecolour.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -232,7 +233,9 @@ void MonthCalendar::DrawCalendar()
     if (selectedDate_ == today) {
         QLabel *cell = visibleCellOfDay(today.day());
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText, todayRed);
+        palette.setColor(QPalette::WindowText,
+                         readableOn(todayRed, {this->palette().color(QPalette::Button),
+                                               this->palette().color(QPalette::Light)}));
         cell->setPalette(palette);
     }
     showAsSelected(visibleCellOfDay(selectedDate_.day()));

@@ -430,6 +430,18 @@ www.tallowmere.example</translation>
         <source>Subject</source>
         <translation>Betreff</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>

@@ -430,6 +430,18 @@ www.tallowmere.example</translation>
         <source>Subject</source>
         <translation>Asunto</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>

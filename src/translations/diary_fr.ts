@@ -430,6 +430,18 @@ www.tallowmere.example</translation>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
