@@ -46,8 +46,9 @@ protected:
         }
         if (frameShape() != QFrame::Box)
             return;
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // One pixel of the layout, which is two on a screen that scales by 2.
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 };
 
