@@ -18,7 +18,8 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # build DIR [cmake options...]
 build() {

@@ -2,6 +2,7 @@
 #include "core/diary.h"
 #include "core/environment.h"
 #include "main_window/frmdiary.h"
+#include "shared/translations.h"
 
 #include <QApplication>
 
@@ -14,12 +15,14 @@ int main(int argc, char *argv[])
     // there is no display.
     if (CommandLine::asksOnlyForText(argc, argv)) {
         const QCoreApplication app(argc, argv);
+        const Translations translations(QLocale::system());
         return CommandLine(QCoreApplication::arguments()).print();
     }
 
     QApplication app(argc, argv);
     // Lets the desktop match the windows with the desktop entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DIARY_APP_ID));
+    const Translations translations(QLocale::system());
     const CommandLine command(QCoreApplication::arguments());
     if (command.ends())
         return command.print();

@@ -47,7 +47,7 @@ private slots:
     void captionSizeAndPlace();
     void subjectKeyFilter_data();
     void subjectKeyFilter();
-    void boxesHoldOnlyWhatTheFileCanStore();
+    void subjectKeepsToTheCodePageTextTakesAnyScript();
     void refusedSaveKeepsTheDialogOpen_data();
     void refusedSaveKeepsTheDialogOpen();
     void firstEntryFillsTheBlankRow();
@@ -130,7 +130,7 @@ void tst_EntryDialog::subjectKeyFilter()
     QTEST(subject, "shown");
 }
 
-void tst_EntryDialog::boxesHoldOnlyWhatTheFileCanStore()
+void tst_EntryDialog::subjectKeepsToTheCodePageTextTakesAnyScript()
 {
     ModalDialogs dialogs;
     ShownEntry shown;
@@ -138,14 +138,14 @@ void tst_EntryDialog::boxesHoldOnlyWhatTheFileCanStore()
         QApplication::clipboard()->setText(QStringLiteral("Ωmega"));
         subjectBox(d)->paste();
         textBox(d)->paste();
-        typeKeys(textBox(d), QStringLiteral(" π€"));
+        typeKeys(textBox(d), QStringLiteral(" π€ Привет 日本語 łř"));
         shown = shownEntry(d);
         clickButton(d, "cmdCancel");
     });
     test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(shown.subject, QStringLiteral("?mega"));
-    QCOMPARE(shown.text, QStringLiteral("?mega ?€"));
+    QCOMPARE(shown.text, QStringLiteral("Ωmega π€ Привет 日本語 łř"));
 }
 
 void tst_EntryDialog::refusedSaveKeepsTheDialogOpen_data()

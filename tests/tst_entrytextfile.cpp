@@ -18,8 +18,9 @@ enum class Operation { ReadText, Write, Remove };
 Q_DECLARE_METATYPE(Existing)
 Q_DECLARE_METATYPE(Operation)
 
-// The entry text file on disk: Windows-1252, CR LF line ends and one CR LF
-// after the text; read back as the dialog shows it.
+// The entry text file on disk: Windows-1252 (or UTF-8 behind a byte-order
+// mark for other scripts), CR LF line ends and one CR LF after the text; read
+// back as the dialog shows it.
 class tst_EntryTextFile : public QObject
 {
     Q_OBJECT
@@ -58,6 +59,18 @@ void tst_EntryTextFile::writeGivesBytes_data()
     QTest::newRow("Windows-1252") << "café €5"
                                   << QByteArray("caf\xE9 \x80"
                                                 "5\r\n");
+    // Any character Windows-1252 lacks makes the whole text UTF-8.
+    QTest::newRow("Cyrillic") << "Привет\nмир"
+                              << QByteArray("\xEF\xBB\xBF\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5"
+                                            "\xD1\x82\r\n\xD0\xBC\xD0\xB8\xD1\x80\r\n");
+    QTest::newRow("Polish among Western letters") << "Łódź, café"
+                                                  << QByteArray("\xEF\xBB\xBF\xC5\x81\xC3\xB3"
+                                                                "d\xC5\xBA, caf\xC3\xA9\r\n");
+    QTest::newRow("outside the basic plane")
+        << "\U0001F600" << QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80\r\n");
+    // Bytes that a reader would take for the mark.
+    QTest::newRow("Windows-1252 that looks like the mark")
+        << "\u00EF\u00BB\u00BFx" << QByteArray("\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx\r\n");
 }
 
 void tst_EntryTextFile::writeGivesBytes()
@@ -92,6 +105,23 @@ void tst_EntryTextFile::readGivesText_data()
     QTest::newRow("carriage return or line feed alone ends a line")
         << QByteArray("a\rb\r\r\nc\n\r\n") << "a\nb\n\nc\n"
         << QByteArray("a\r\nb\r\n\r\nc\r\n\r\n");
+    const QByteArray greek("\xEF\xBB\xBF\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC\r\n\r\n");
+    QTest::newRow("UTF-8 behind the mark") << greek << "Γειά\n" << greek;
+    QTest::newRow("UTF-8 mark, text Windows-1252 holds") << QByteArray("\xEF\xBB\xBF"
+                                                                       "caf\xC3\xA9\r\n")
+                                                         << "café" << QByteArray("caf\xE9\r\n");
+    QTest::newRow("a second mark is a character") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                "a\r\n")
+                                                  << QString(QChar(0xFEFF)) + u'a'
+                                                  << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                "a\r\n");
+    QTest::newRow("UTF-8 without the mark is Windows-1252")
+        << QByteArray("\xC5\x82\r\n") << "\u00C5\u201A" << QByteArray("\xC5\x82\r\n");
+    QTest::newRow("broken UTF-8 behind the mark") << QByteArray("\xEF\xBB\xBF"
+                                                                "a\xFF\r\n")
+                                                  << "a\uFFFD"
+                                                  << QByteArray("\xEF\xBB\xBF"
+                                                                "a\xEF\xBF\xBD\r\n");
 }
 
 void tst_EntryTextFile::readGivesText()

@@ -159,6 +159,15 @@ void tst_Printing::printedLines_data()
     QTest::newRow("code page") << QByteArray("caf\xE9 \x80"
                                              "5\r\n")
                                << QStringList{Indent + "café €5"};
+    QTest::newRow("UTF-8 behind the mark")
+        << QByteArray("\xEF\xBB\xBF"
+                      "Привет\r\n日本語 Ελλάδα łódź\r\n")
+        << QStringList{Indent + QStringLiteral("Привет"),
+                       Indent + QStringLiteral("日本語 Ελλάδα łódź")};
+    // Wrapped by characters, not bytes: 71 of them, two bytes each.
+    QTest::newRow("UTF-8 line of 71 characters")
+        << QByteArray("\xEF\xBB\xBF  ") + QString(69, u'ж').toUtf8() + "\r\n"
+        << QStringList{Indent + QString(69, u'ж')};
 
     const QString a70(70, u'a');
     QTest::newRow("70 with leading blanks unchanged")

@@ -51,7 +51,8 @@ QDate today()
 
 // Every character the session types beyond printable ASCII, with the byte
 // Windows-1252 stores for it and its lower case. Ω and ω are not in the code
-// page: the boxes turn them into '?'.
+// page: the subject box turns them into '?', and a free text that holds one
+// is written as UTF-8 behind a byte-order mark.
 struct Letter {
     char16_t character;
     unsigned char byte;
@@ -79,7 +80,8 @@ std::optional<Letter> letterOf(QChar character)
     return std::nullopt;
 }
 
-// What a box shows for typed text: what the code page cannot hold is '?'.
+// What the subject box shows for typed text: what the code page cannot hold
+// is '?'.
 QString storedText(const QString &typed)
 {
     QString stored;
@@ -172,9 +174,16 @@ QString textFileName(const QString &subject, const QString &dateKey)
     return subject + u' ' + dateKey + QStringLiteral(".txt");
 }
 
+bool holdsOnly1252(const QString &text)
+{
+    return storedText(text) == text;
+}
+
 QByteArray textFileBytes(const QString &text)
 {
-    return bytesOf(text) + "\r\n";
+    if (holdsOnly1252(text))
+        return bytesOf(text) + "\r\n";
+    return "\xEF\xBB\xBF" + text.toUtf8().replace("\n", "\r\n") + "\r\n";
 }
 
 // A field of a record: cut or filled with blanks to its width.
@@ -484,8 +493,7 @@ void Session::expectNewEntry(const QString &dateKey, ModalDialogs &dialogs)
         typeEntry(d, typedSubject, typedText);
         clickButton(d, "cmdAdd");
     });
-    saveFromDialog(dateKey, subjectBoxAfterTyping(typedSubject), storedText(typedText), time,
-                   dialogs);
+    saveFromDialog(dateKey, subjectBoxAfterTyping(typedSubject), typedText, time, dialogs);
 }
 
 void Session::expectEntry(int index, ModalDialogs &dialogs)
@@ -518,7 +526,7 @@ void Session::expectEntry(int index, ModalDialogs &dialogs)
         clickButton(d, "cmdAdd");
     });
     if (save)
-        saveFromDialog(row.date, row.subject, stored + storedText(added), row.time, dialogs);
+        saveFromDialog(row.date, row.subject, stored + added, row.time, dialogs);
 }
 
 void Session::newEntry()

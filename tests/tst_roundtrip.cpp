@@ -85,6 +85,28 @@ void tst_RoundTrip::entriesComeBackAfterSaveCloseAndOpen_data()
         << record("12-9-2026", "7:05:31 PM", "caf\xE9 at 5 \x80") + blankRecord
         << EntryRows{{"12-9-2026", now, QStringLiteral("café at 5 €")}, {}};
 
+    // A text that Windows-1252 cannot hold is kept whole, as UTF-8 behind a
+    // byte-order mark; the subject stays in the code page.
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("Cyrillic, Greek, Japanese and Polish texts")
+        << WrittenEntries{{10, "Letter", QStringLiteral("Привет, мир!\nДо свидания"),
+                           mark + "Привет, мир!\r\nДо свидания\r\n"},
+                          {11, "Trip", QStringLiteral("Καλημέρα από την Αθήνα"),
+                           mark + "Καλημέρα από την Αθήνα\r\n"},
+                          {12, "Tokyo", QStringLiteral("日本語の日記です。\n雨"),
+                           mark + "日本語の日記です。\r\n雨\r\n"},
+                          {14, "Kraków", QStringLiteral("Zażółć gęślą jaźń, Łódź"),
+                           mark + "Zażółć gęślą jaźń, Łódź\r\n"}}
+        << record("12-10-2026", "7:05:31 PM", "letter") +
+               record("12-11-2026", "7:05:31 PM", "trip") +
+               record("12-12-2026", "7:05:31 PM", "tokyo") +
+               record("12-14-2026", "7:05:31 PM", "krak\xF3w") + blankRecord
+        << EntryRows{{"12-10-2026", now, "letter"},
+                     {"12-11-2026", now, "trip"},
+                     {"12-12-2026", now, "tokyo"},
+                     {"12-14-2026", now, QStringLiteral("kraków")},
+                     {}};
+
     // The subject box takes no more than the file's field holds, so the entry
     // is found again under the subject the file gives back.
     const QString seventy(70, QLatin1Char('s'));

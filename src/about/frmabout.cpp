@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "shared/pictures.h"
 #include "shared/screenplacement.h"
 #include "shared/twips.h"
 
@@ -34,10 +35,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("About"));
     setFixedSize(px(4335), px(5310));
 
-    auto *logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("PicTallowmere"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
-    logo->setGeometry(twipRect(300, 0, 3675, 1035));
+    Pictures::newLogo(this, twipRect(300, 0, 3675, 1035));
 
     newLabel(this, QStringLiteral("lblTitle"),
              tr("Tallowmere Information Technology Diary for the desktop"),

@@ -44,7 +44,8 @@ private:
 
 QString writeFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The diary could not be saved as %1.\n\n%2").arg(path, reason);
+    return QCoreApplication::translate("DiaryFile", "The diary could not be saved as %1.\n\n%2")
+        .arg(path, reason);
 }
 
 } // namespace
@@ -96,9 +97,11 @@ DiaryReadResult read(const QString &path)
 {
     const WholeFile::Result file = WholeFile::read(path, MaxBytes);
     if (!file.ok()) {
-        const QString failure = file.opened
-                                    ? QStringLiteral("The diary %1 could not be read.\n\n%2")
-                                    : QStringLiteral("The diary %1 could not be opened.\n\n%2");
+        const QString failure =
+            file.opened
+                ? QCoreApplication::translate("DiaryFile", "The diary %1 could not be read.\n\n%2")
+                : QCoreApplication::translate("DiaryFile",
+                                              "The diary %1 could not be opened.\n\n%2");
         return {{}, failure.arg(path, file.error), {}};
     }
     return {decode(file.bytes), {}, FileStamp::of(path, file.bytes)};

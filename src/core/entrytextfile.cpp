@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace EntryTextFile
 {
@@ -16,6 +17,17 @@ namespace
 {
 
 const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+const QByteArray utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// A text that Windows-1252 holds is written in it, byte for byte as ever; only
+// a text in another script is written as UTF-8, behind the mark that tells a
+// reader so. A Windows-1252 text that would itself begin with the mark's
+// three bytes ("\u00EF\u00BB\u00BF") goes as UTF-8 too, or it would come back
+// as something else.
+bool needsUtf8(const QString &text)
+{
+    return !CodePage::holds(text) || text.startsWith(QStringView(u"\u00EF\u00BB\u00BF"));
+}
 
 Result failure(const QString &path, const QString &why)
 {
@@ -62,22 +74,34 @@ bool exists(const QString &path)
 
 QByteArray contentOf(const QString &text)
 {
-    QByteArray content = CodePage::encode(text);
+    QByteArray content = needsUtf8(text) ? utf8Mark + text.toUtf8() : CodePage::encode(text);
     content.replace('\n', lineEnd);
     content.append(lineEnd);
     return content;
 }
 
+QString decoded(const QByteArray &content)
+{
+    if (content.startsWith(utf8Mark)) {
+        // The mark is taken off here; a second one right after it is a
+        // character of the text (a zero-width no-break space) and stays.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(content).sliced(utf8Mark.size()));
+    }
+    return CodePage::decode(content);
+}
+
 QString textOf(const QByteArray &content)
 {
-    QByteArray body = content;
-    if (body.endsWith(lineEnd))
-        body.chop(lineEnd.size());
-    body.replace(lineEnd, QByteArrayLiteral("\n"));
+    QString text = decoded(content);
+    if (text.endsWith(u"\r\n"))
+        text.chop(2);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // A carriage return alone ends a line as well, as the text box would take
     // it anyway; so the dialog shows exactly the text that was read.
-    body.replace('\r', '\n');
-    return CodePage::decode(body);
+    text.replace(u'\r', u'\n');
+    return text;
 }
 
 Result write(const QString &path, const QString &text)

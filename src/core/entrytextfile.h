@@ -4,8 +4,9 @@
 
 // The free text of an entry lives in a text file of its own in the entry
 // folder, in the ANSI code page with CR LF line ends and one CR LF after the
-// text. The text box uses "\n" between lines; these functions translate.
-// Failures come back as values for the window to show.
+// text. A text in a script the code page cannot hold is written as UTF-8
+// behind a byte-order mark, and a file that begins with the mark is read so. The text box uses "\n"
+// between lines; these functions translate. Failures come back as values for the window to show.
 namespace EntryTextFile
 {
 
@@ -54,5 +55,9 @@ Result remove(const QString &path);
 // The file's bytes for a text, and the text for a file's bytes.
 QByteArray contentOf(const QString &text);
 QString textOf(const QByteArray &content);
+
+// The file's characters, line ends as they are: UTF-8 behind its mark,
+// Windows-1252 otherwise.
+QString decoded(const QByteArray &content);
 
 } // namespace EntryTextFile

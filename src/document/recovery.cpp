@@ -14,10 +14,10 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Recovery", text);
-}
+// The translation context of this file's texts.
+struct Recovery {
+    Q_DECLARE_TR_FUNCTIONS(Recovery)
+};
 
 // The diary the changes were made to, as it is on disk now; an untitled one
 // when they were made to an untitled diary or its file cannot be read.
@@ -31,7 +31,7 @@ void openBase(QWidget *window, Diary &diary, const QString &fileName)
     DiaryReadResult read = DiaryFile::read(fileName);
     if (!read.ok()) {
         diary.clear();
-        Messages::notify(window, read.error, tr("Diary"), Messages::Icon::Exclamation);
+        Messages::notify(window, read.error, Recovery::tr("Diary"), Messages::Icon::Exclamation);
         return;
     }
     diary.load(std::move(read.rows), fileName, read.stamp);
@@ -43,13 +43,14 @@ void offerRecovery(QWidget *window, Diary &diary, EntryGrid &grid, const Environ
 {
     const QString folder = environment.journalFolder();
     for (const DiaryJournal::Found &found : DiaryJournal::leftBehind(folder)) {
-        const QString name = found.diaryFileName.isEmpty() ? tr("Untitled") : found.diaryFileName;
+        const QString name =
+            found.diaryFileName.isEmpty() ? Recovery::tr("Untitled") : found.diaryFileName;
         const QDateTime started = found.started.toLocalTime();
         const QString when = environment.regional().shortDate(started.date()) + u' ' +
                              environment.regional().timeText(started.time());
         const QString question =
-            tr("Unsaved entries of %1 from %2 were found. Restore them?").arg(name, when);
-        if (!Messages::askYesNo(window, question, tr("Diary"))) {
+            Recovery::tr("Unsaved entries of %1 from %2 were found. Restore them?").arg(name, when);
+        if (!Messages::askYesNo(window, question, Recovery::tr("Diary"))) {
             DiaryJournal::remove(found.path);
             continue;
         }

@@ -2,13 +2,13 @@
 
 #include "core/codepage.h"
 #include "core/entrynames.h"
+#include "shared/pictures.h"
 #include "shared/screenplacement.h"
 #include "shared/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QValidator>
@@ -58,46 +58,6 @@ protected:
     }
 };
 
-// The free text box; what it cannot store becomes '?' as it comes in.
-class StorableTextEdit : public QPlainTextEdit
-{
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const QString typed = event->text();
-        const QString stored = CodePage::storable(typed);
-        if (typed.isEmpty() || stored == typed ||
-            typed.front().category() == QChar::Other_Control) {
-            QPlainTextEdit::keyPressEvent(event);
-            return;
-        }
-        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), stored,
-                           event->isAutoRepeat(), ushort(event->count()));
-        QPlainTextEdit::keyPressEvent(&replaced);
-        event->setAccepted(replaced.isAccepted());
-    }
-
-    void inputMethodEvent(QInputMethodEvent *event) override
-    {
-        const QString stored = CodePage::storable(event->commitString());
-        if (stored != event->commitString())
-            event->setCommitString(stored, event->replacementStart(), event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(event);
-    }
-
-    void insertFromMimeData(const QMimeData *source) override
-    {
-        if (!source->hasText())
-            return;
-        QMimeData stored;
-        stored.setText(CodePage::storable(source->text()));
-        QPlainTextEdit::insertFromMimeData(&stored);
-    }
-};
-
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &where)
 {
     auto *label = new QLabel(caption, parent);
@@ -133,7 +93,7 @@ frmDiaryDetails::frmDiaryDetails(const EntryDraft &draft, QWidget *parent) : QDi
     lblDate->setText(draft.date);
     lblTime->setText(draft.time);
     txtSubject->setText(draft.subject);
-    text_->setPlainText(CodePage::storable(draft.text));
+    text_->setPlainText(draft.text);
     centreOnScreen(this);
 }
 
@@ -151,12 +111,15 @@ void frmDiaryDetails::createControls()
     txtSubject = new SubjectEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
     txtSubject->setGeometry(twipRect(960, 1560, 8295, 315));
+    txtSubject->setAccessibleName(tr("Subject"));
     txtSubject->setMaxLength(subjectLength);
     txtSubject->setValidator(new StorableValidator(txtSubject));
     lblDetails[2]->setBuddy(txtSubject);
 
-    text_ = new StorableTextEdit(this);
+    // Any script goes: a text the code page cannot hold is saved as UTF-8.
+    text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("text"));
+    text_->setAccessibleName(tr("Text"));
     text_->setGeometry(twipRect(0, 2040, clientWidth - 100, 4125));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -166,10 +129,7 @@ void frmDiaryDetails::createControls()
     connect(cmdAdd, &QPushButton::clicked, this, &frmDiaryDetails::addClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    PicTallowmere = new QLabel(this);
-    PicTallowmere->setObjectName(QStringLiteral("PicTallowmere"));
-    PicTallowmere->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
-    PicTallowmere->setGeometry(twipRect(0, 0, 3675, 1035));
+    PicTallowmere = Pictures::newLogo(this, twipRect(0, 0, 3675, 1035));
 
     setTabOrder(txtSubject, text_);
     setTabOrder(text_, cmdAdd);

@@ -12,6 +12,7 @@
 #include "search/frmsearch.h"
 #include "shared/entrygrid.h"
 #include "shared/monthcalendar.h"
+#include "shared/pictures.h"
 #include "shared/twips.h"
 
 #include <QAction>
@@ -30,15 +31,23 @@ constexpr int gridTop = 4080;
 
 } // namespace
 
-const QString frmDiary::CaptionPrefix =
-    QStringLiteral("Tallowmere Information Technology Diary - ");
-const QString frmDiary::UntitledCaption = frmDiary::CaptionPrefix + QStringLiteral("Untitled");
+namespace
+{
+
+const char *const captionPrefix =
+    QT_TRANSLATE_NOOP("frmDiary", "Tallowmere Information Technology Diary - ");
+const char *const untitled = QT_TRANSLATE_NOOP("frmDiary", "Untitled");
+
+} // namespace
+
+const QString frmDiary::CaptionPrefix = QString::fromLatin1(captionPrefix);
+const QString frmDiary::UntitledCaption = frmDiary::CaptionPrefix + QString::fromLatin1(untitled);
 
 frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent)
     : QMainWindow(parent), diary_(diary), environment_(environment)
 {
     setObjectName(QStringLiteral("frmDiary"));
-    setWindowIcon(QIcon(QStringLiteral(":/diary.png")));
+    setWindowIcon(Pictures::windowIcon());
     setCentralWidget(new QWidget(this));
 
     createToolbar();
@@ -118,26 +127,25 @@ void frmDiary::createMenus()
 void frmDiary::createToolbar()
 {
     QWidget *client = centralWidget();
-    PicTallowmere = new QLabel(client);
-    PicTallowmere->setObjectName(QStringLiteral("PicTallowmere"));
-    PicTallowmere->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
-    PicTallowmere->setGeometry(twipRect(0, 0, 3675, 1035));
+    PicTallowmere = Pictures::newLogo(client, twipRect(0, 0, 3675, 1035));
 
-    auto addButton = [this, client](const QString &name, const QString &image, int left,
-                                    auto command) {
-        auto *button = new PictureButton(client, name, QStringLiteral(":/%1_up.png").arg(image),
-                                         QStringLiteral(":/%1_down.png").arg(image));
+    // A screen reader names each button; the buttons still have no tool tip.
+    auto addButton = [this, client](const QString &name, const QString &word, int left,
+                                    const QString &spoken, auto command) {
+        auto *button = new PictureButton(client, name, word, name.toLower());
+        button->setAccessibleName(spoken);
         button->setGeometry(twipRect(left, 20, 990, 975));
         connect(button, &PictureButton::triggered, this,
                 [this, command] { runUnlessBusy(command); });
         return button;
     };
-    PicNew = addButton(QStringLiteral("New"), QStringLiteral("new"), 3720, [this] { NewDiary(); });
-    PicEdit =
-        addButton(QStringLiteral("Edit"), QStringLiteral("edit"), 4800, [this] { EditDiary(); });
-    PicDelete = addButton(QStringLiteral("Delete"), QStringLiteral("delete"), 5880,
+    PicNew =
+        addButton(QStringLiteral("New"), tr("New"), 3720, tr("New entry"), [this] { NewDiary(); });
+    PicEdit = addButton(QStringLiteral("Edit"), tr("Edit"), 4800, tr("Edit entry"),
+                        [this] { EditDiary(); });
+    PicDelete = addButton(QStringLiteral("Delete"), tr("Delete"), 5880, tr("Delete entry"),
                           [this] { DeleteDiary(); });
-    PicSearch = addButton(QStringLiteral("Search"), QStringLiteral("search"), 6960,
+    PicSearch = addButton(QStringLiteral("Search"), tr("Search"), 6960, tr("Search"),
                           [this] { showSearch(); });
 }
 
@@ -175,7 +183,7 @@ void frmDiary::formLoad()
 void frmDiary::showFileName()
 {
     const QString fileName = diary_.fileName();
-    setWindowTitle(fileName.isEmpty() ? UntitledCaption : CaptionPrefix + fileName);
+    setWindowTitle(tr(captionPrefix) + (fileName.isEmpty() ? tr(untitled) : fileName));
 }
 
 QDate frmDiary::SelectedDate() const

@@ -25,6 +25,7 @@ class frmDiary : public QMainWindow
     Q_OBJECT
 
 public:
+    // The captions in English; the window shows them in the user's language.
     static const QString CaptionPrefix;
     static const QString UntitledCaption;
 

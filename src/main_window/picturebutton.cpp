@@ -1,16 +1,45 @@
 #include "picturebutton.h"
 
+#include "shared/pictures.h"
+
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace
 {
 
-QLabel *newPicture(QWidget *parent, const QString &name, const QString &image)
+const QSize pictureSize(66, 65);
+const QColor wordInk(0x14, 0x27, 0x42);
+
+// The picture with the button's word under its drawing, in the user's
+// language; a long word is set smaller until it fits.
+QPixmap withWord(QPixmap picture, const QString &word, bool pressed)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setBold(true);
+    const int room = pictureSize.width() - 6;
+    for (int size = 12; size >= 7; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(word) <= room)
+            break;
+    }
+    painter.setFont(font);
+    painter.setPen(wordInk);
+    // The pressed picture's drawing sits a pixel lower and to the right.
+    const int shift = pressed ? 1 : 0;
+    painter.drawText(QRect(3 + shift, 44 + shift, room, 17), Qt::AlignHCenter | Qt::AlignBottom,
+                     word);
+    return picture;
+}
+
+QLabel *newPicture(QWidget *parent, const QString &name, const QPixmap &image)
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(name);
-    picture->setPixmap(QPixmap(image));
+    picture->setPixmap(image);
     picture->setAlignment(Qt::AlignCenter);
     // The button itself handles the mouse, so that the release still arrives
     // after the raised picture has been hidden.
@@ -20,15 +49,28 @@ QLabel *newPicture(QWidget *parent, const QString &name, const QString &image)
 
 } // namespace
 
-PictureButton::PictureButton(QWidget *parent, const QString &name, const QString &upImage,
-                             const QString &downImage)
-    : QWidget(parent)
+PictureButton::PictureButton(QWidget *parent, const QString &name, const QString &word,
+                             const QString &image)
+    : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("Pic%1").arg(name));
-    down_ = newPicture(this, QStringLiteral("Pic%1Down").arg(name), downImage);
-    up_ = newPicture(this, QStringLiteral("Pic%1Up").arg(name), upImage);
+    setFocusPolicy(Qt::NoFocus);
+    const qreal scale = devicePixelRatioF();
+    const auto picture = [&](const char *state, bool pressed) {
+        return withWord(Pictures::picture(image + QLatin1String(state), pictureSize, scale), word,
+                        pressed);
+    };
+    down_ = newPicture(this, QStringLiteral("Pic%1Down").arg(name), picture("_down", true));
+    up_ = newPicture(this, QStringLiteral("Pic%1Up").arg(name), picture("_up", false));
+    // A press that comes from a screen reader, not the mouse, shows the
+    // pressed image for a moment and then runs the command.
+    connect(this, &QAbstractButton::pressed, up_, &QWidget::hide);
+    connect(this, &QAbstractButton::released, up_, &QWidget::show);
+    connect(this, &QAbstractButton::clicked, this, &PictureButton::triggered);
 }
 
+// The mouse is handled here alone, so that a release away from the button
+// still runs its command.
 void PictureButton::mousePressEvent(QMouseEvent *event)
 {
     up_->hide();
@@ -44,7 +86,10 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureButton::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    QAbstractButton::resizeEvent(event);
     down_->setGeometry(rect());
     up_->setGeometry(rect());
 }
+
+// The two pictures draw the button.
+void PictureButton::paintEvent(QPaintEvent *) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 class QLabel;
 
@@ -9,14 +9,18 @@ class QLabel;
 // that the pressed one shows; releasing shows it again and then triggers the
 // command. The release counts wherever the pointer is and whichever mouse
 // button was used.
-class PictureButton : public QWidget
+//
+// It is a button to screen readers too, which press it by its accessible
+// name; it takes no keyboard focus, as the menu offers every command.
+class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    // name is the button's name, "New" gives PicNewUp and PicNewDown.
-    PictureButton(QWidget *parent, const QString &name, const QString &upImage,
-                  const QString &downImage);
+    // name is the button's name, "New" gives PicNewUp and PicNewDown; image
+    // names its pictures, "new" gives new_up and new_down; word is written
+    // under their drawing.
+    PictureButton(QWidget *parent, const QString &name, const QString &word, const QString &image);
 
 signals:
     void triggered();
@@ -25,6 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *up_;

@@ -1,6 +1,5 @@
 #include "printeddocument.h"
 
-#include "core/codepage.h"
 #include "core/diary.h"
 #include "core/entrynames.h"
 #include "core/entrytextfile.h"
@@ -51,7 +50,7 @@ EntryLines readEntryLines(const QString &path)
     const EntryTextFile::ContentResult content = EntryTextFile::readContent(path);
     if (!content.reason.isEmpty())
         return {{}, cannotRead(path, content.reason)};
-    return {splitLines(CodePage::decode(content.bytes)), {}};
+    return {splitLines(EntryTextFile::decoded(content.bytes)), {}};
 }
 
 } // namespace
@@ -62,10 +61,15 @@ QString PrintDiary(const Diary &diary, int row, const Environment &environment,
     auto print = [&document](const QString &line) { document.lines.append({entryFontSize, line}); };
     const QString dateKey = diary.cell(row, Diary::DateColumn);
     const QString subject = diary.cell(row, Diary::SubjectColumn);
+    // Each heading stands between 14 blanks and 4.
+    const auto heading = [](const char *word) {
+        return QString(14, u' ') + QCoreApplication::translate("PrintDiary", word) +
+               QStringLiteral("    ");
+    };
     print(QString());
-    print(QStringLiteral("              Date    ") + dateKey);
-    print(QStringLiteral("              Time    ") + diary.cell(row, Diary::TimeColumn));
-    print(QStringLiteral("              Subject    ") + subject);
+    print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Date")) + dateKey);
+    print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Time")) + diary.cell(row, Diary::TimeColumn));
+    print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Subject")) + subject);
 
     if (!EntryNames::namesFile(subject, dateKey))
         return Messages::cannotNameFile();

@@ -49,6 +49,7 @@ void frmSearch::createControls()
 
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
+    txtSubject->setAccessibleName(tr("Subject"));
     txtSubject->setGeometry(twipRect(1080, 3960, 7455, 285));
     lblSearchSubject->setBuddy(txtSubject);
 

@@ -68,6 +68,7 @@ EntryGrid::EntryGrid(Diary &diary, QWidget *parent)
     : QTableView(parent), diary_(diary), model_(diary)
 {
     setObjectName(QStringLiteral("Grid"));
+    setAccessibleName(tr("Diary entries"));
     // A double-click anywhere in the grid edits the current row, also on the
     // header row, past the last row or past the last column.
     for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
@@ -212,6 +213,21 @@ void EntryGrid::followViewCursor(const QModelIndex &current)
         return;
     row_ = current.row() + 1;
     col_ = current.column() + 1;
+}
+
+// Up and Down never scroll sideways: the Subject column is wider than the
+// view, and Qt would bring its end into view, hiding its start and the Time
+// column. A cell whose start is out of sight is brought back from the left.
+void EntryGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    horizontalScrollBar()->setValue(sideways);
+    const int start = columnViewportPosition(index.column());
+    if (start < 0 || start >= viewport()->width())
+        horizontalScrollBar()->setValue(0);
 }
 
 void EntryGrid::mouseDoubleClickEvent(QMouseEvent *event)

@@ -36,6 +36,8 @@ public:
     // turn of the event loop.
     void syncView();
 
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void gridClicked();
     void gridDoubleClicked();

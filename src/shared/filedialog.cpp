@@ -1,5 +1,6 @@
 #include "filedialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,10 @@ namespace DiaryFileDialog
 namespace
 {
 
-const QString diaryFilter = QStringLiteral("People Files (*.dry)");
+QString diaryFilter()
+{
+    return QCoreApplication::translate("DiaryFileDialog", "People Files (*.dry)");
+}
 
 // Qt's file dialog keeps the folders it visited in a settings file of the
 // user's; the diary keeps no history of where diaries are. Its settings are
@@ -38,7 +42,7 @@ public:
         auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         const QString typed = nameBox ? nameBox->text().trimmed() : QString();
         if (typed.contains(u'*') || typed.contains(u'?')) {
-            setNameFilters({typed, diaryFilter});
+            setNameFilters({typed, diaryFilter()});
             nameBox->clear();
             return;
         }
@@ -55,7 +59,7 @@ QString choose(QFileDialog &dialog, const QString &current, QFileDialog::AcceptM
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(diaryFilter);
+    dialog.setNameFilter(diaryFilter());
     dialog.setDefaultSuffix(QStringLiteral("dry"));
     if (!current.trimmed().isEmpty())
         dialog.selectFile(current);

@@ -1,14 +1,18 @@
 #include "monthcalendar.h"
 
 #include "core/environment.h"
+#include "readablecolour.h"
 #include "twips.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace
@@ -24,7 +28,8 @@ constexpr int shapeHeight = 2775;
 const QColor todayRed(255, 0, 0);
 
 // A day cell draws its border in the button text colour, so that today's red
-// number does not give it a red frame as well.
+// number does not give it a red frame as well. The day that has the keyboard
+// focus is ringed in the highlight colour.
 class DayCell : public QLabel
 {
 public:
@@ -34,13 +39,57 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
+        QPainter painter(this);
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        }
         if (frameShape() != QFrame::Box)
             return;
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // One pixel of the layout, which is two on a screen that scales by 2.
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 };
+
+// A scroll bar that Tab reaches: it steps the way the arrow key points (Qt's
+// own steps back on the right arrow) and is ringed while it has the focus.
+class StepBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool plain = event->modifiers() == Qt::NoModifier;
+        if (plain && event->key() == Qt::Key_Right)
+            triggerAction(SliderSingleStepAdd);
+        else if (plain && event->key() == Qt::Key_Left)
+            triggerAction(SliderSingleStepSub);
+        else
+            QScrollBar::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
+
+// How far the scroll bars reach, in months either way.
+constexpr int scrollBarReach = 1500;
+constexpr int monthsReach = scrollBarReach * 12 + scrollBarReach;
+
+int monthsBetween(QDate from, QDate to)
+{
+    return (to.year() - from.year()) * 12 + to.month() - from.month();
+}
 
 QLabel *newBorderedLabel(QWidget *parent, const QString &name, int pointSize,
                          QLabel *label = nullptr)
@@ -73,6 +122,7 @@ MonthCalendar::MonthCalendar(QWidget *parent, int frameTop, const Environment &e
     : QFrame(parent), environment_(environment)
 {
     setObjectName(QStringLiteral("Shape1"));
+    setAccessibleName(tr("Calendar"));
     setGeometry(twipRect(designFrameLeft, frameTop, shapeWidth, shapeHeight));
     createHeader();
     createWeekdayHeadings();
@@ -99,19 +149,23 @@ void MonthCalendar::createHeader()
     lblMonth = newBorderedLabel(this, QStringLiteral("lblMonth"), 12);
     lblMonth->setGeometry(placed(2400, 1680, 2895, 375));
 
-    HSMonth = new QScrollBar(Qt::Horizontal, this);
+    HSMonth = new StepBar(Qt::Horizontal, this);
     HSMonth->setObjectName(QStringLiteral("HSMonth"));
     HSMonth->setGeometry(placed(5280, 1680, 375, 375));
 
     lblYear = newBorderedLabel(this, QStringLiteral("lblYear"), 12);
     lblYear->setGeometry(placed(6240, 1680, 1815, 375));
 
-    HSYear = new QScrollBar(Qt::Horizontal, this);
+    HSYear = new StepBar(Qt::Horizontal, this);
     HSYear->setObjectName(QStringLiteral("HSYear"));
     HSYear->setGeometry(placed(8040, 1680, 375, 375));
 
+    HSMonth->setAccessibleName(tr("Month"));
+    HSYear->setAccessibleName(tr("Year"));
     for (QScrollBar *bar : {HSMonth, HSYear}) {
-        bar->setRange(-1500, 1500);
+        // Scroll bars take no focus of their own; here Tab reaches them.
+        bar->setFocusPolicy(Qt::TabFocus);
+        bar->setRange(-scrollBarReach, scrollBarReach);
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(0);
@@ -125,8 +179,10 @@ void MonthCalendar::createWeekdayHeadings()
     static const char *const names[] = {
         "lblCalendarSunday",   "lblCalendarMonday",  "lblCalendarTuesday", "lblCalendarWednesday",
         "lblCalendarThursday", "lblCalerndarFriday", "lblCalendarSaturday"};
-    static const char *const captions[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                           "Thursday", "Friday", "Saturday"};
+    static const char *const captions[] = {QT_TR_NOOP("Sunday"),   QT_TR_NOOP("Monday"),
+                                           QT_TR_NOOP("Tuesday"),  QT_TR_NOOP("Wednesday"),
+                                           QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"),
+                                           QT_TR_NOOP("Saturday")};
     for (int column = 0; column < 7; ++column) {
         QLabel *heading = newBorderedLabel(this, QString::fromLatin1(names[column]), 0);
         QFont font = heading->font();
@@ -170,6 +226,7 @@ void MonthCalendar::DrawCalendar()
         cell->setText(QString::number(day));
         cell->show();
     }
+    describeDays();
 
     // Only the cells of this month take part; hidden cells keep old captions.
     auto visibleCellOfDay = [&](int day) { return lblDay[std::size_t(firstDayOffset_ + day - 1)]; };
@@ -177,7 +234,9 @@ void MonthCalendar::DrawCalendar()
     if (selectedDate_ == today) {
         QLabel *cell = visibleCellOfDay(today.day());
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText, todayRed);
+        palette.setColor(QPalette::WindowText,
+                         readableOn(todayRed, {this->palette().color(QPalette::Button),
+                                               this->palette().color(QPalette::Light)}));
         cell->setPalette(palette);
     }
     showAsSelected(visibleCellOfDay(selectedDate_.day()));
@@ -226,6 +285,106 @@ void MonthCalendar::showAsSelected(QLabel *cell)
     palette.setColor(QPalette::Window, this->palette().color(QPalette::Light));
     cell->setPalette(palette);
     cell->setFrameShape(QFrame::NoFrame);
+    passTabStopTo(cell);
+}
+
+// Only the selected day takes the keyboard focus, so Tab passes over the
+// calendar in one step; while the days have the focus it follows the
+// selection.
+void MonthCalendar::passTabStopTo(QLabel *selected)
+{
+    const bool daysFocused =
+        hasFocus() || std::any_of(lblDay.begin(), lblDay.end(),
+                                  [](const QLabel *cell) { return cell->hasFocus(); });
+    if (daysFocused)
+        selected->setFocus(Qt::OtherFocusReason);
+    for (QLabel *cell : lblDay)
+        cell->setFocusPolicy(cell == selected ? Qt::TabFocus : Qt::NoFocus);
+}
+
+// A screen reader reads each day as its full date, and says which is today.
+void MonthCalendar::describeDays()
+{
+    const QDate today = environment_.today();
+    for (int day = 1; day <= monthStart_.daysInMonth(); ++day) {
+        const QDate date = monthStart_.addDays(day - 1);
+        const QString name = environment_.regional().longDate(date);
+        lblDay[std::size_t(firstDayOffset_ + day - 1)]->setAccessibleName(
+            date == today ? tr("%1, today").arg(name) : name);
+    }
+}
+
+bool MonthCalendar::dayKeyPressed(int index, const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QDate day = selectedDate_;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveToDay(day.addDays(-1));
+        return true;
+    case Qt::Key_Right:
+        moveToDay(day.addDays(1));
+        return true;
+    case Qt::Key_Up:
+        moveToDay(day.addDays(-7));
+        return true;
+    case Qt::Key_Down:
+        moveToDay(day.addDays(7));
+        return true;
+    case Qt::Key_PageUp:
+        moveToDay(day.addMonths(-1));
+        return true;
+    case Qt::Key_PageDown:
+        moveToDay(day.addMonths(1));
+        return true;
+    case Qt::Key_Home:
+        moveToDay(QDate(day.year(), day.month(), 1));
+        return true;
+    case Qt::Key_End:
+        moveToDay(QDate(day.year(), day.month(), day.daysInMonth()));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Where a double-click does nothing, as on the search dialog, Enter
+        // goes on to the dialog's default button.
+        if (!isSignalConnected(QMetaMethod::fromSignal(&MonthCalendar::dayDoubleClicked)))
+            return false;
+        emit dayDoubleClicked(index);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A day of the month shown is selected as a click selects it; another month
+// is shown as the scroll bars would show it, with that day selected.
+void MonthCalendar::moveToDay(QDate day)
+{
+    if (qAbs(monthsBetween(environment_.today(), day)) > monthsReach)
+        return;
+    if (day.year() == selectedDate_.year() && day.month() == selectedDate_.month()) {
+        dayClicked(firstDayOffset_ + day.day() - 1);
+        return;
+    }
+    showMonthOnScrollBars(day);
+    selectedDate_ = day;
+    monthStart_ = QDate(day.year(), day.month(), 1);
+    DrawCalendar();
+}
+
+// The scroll bars keep counting months from today, so that their next step
+// goes on from the month shown.
+void MonthCalendar::showMonthOnScrollBars(QDate day)
+{
+    const int months = monthsBetween(environment_.today(), day);
+    int years = HSYear->value();
+    if (qAbs(months - years * 12) > scrollBarReach)
+        years = qBound(-scrollBarReach, months / 12, scrollBarReach);
+    const QSignalBlocker quietMonth(HSMonth);
+    const QSignalBlocker quietYear(HSYear);
+    HSYear->setValue(years);
+    HSMonth->setValue(months - years * 12);
 }
 
 bool MonthCalendar::eventFilter(QObject *watched, QEvent *event)
@@ -234,6 +393,12 @@ bool MonthCalendar::eventFilter(QObject *watched, QEvent *event)
     if (found == lblDay.end())
         return QFrame::eventFilter(watched, event);
     const int index = int(found - lblDay.begin());
+    if (event->type() == QEvent::KeyPress)
+        return dayKeyPressed(index, static_cast<QKeyEvent *>(event));
+    // Drawing another month hides every day for a moment; the calendar keeps
+    // the keyboard focus meanwhile, instead of Qt passing it on to the grid.
+    if (event->type() == QEvent::Hide && lblDay[std::size_t(index)]->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     if (event->type() == QEvent::MouseButtonRelease) {
         // A click is a left-button release over the cell that was pressed.
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -5,6 +5,7 @@
 #include <array>
 
 class Environment;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -15,6 +16,11 @@ class QScrollBar;
 //
 // The scroll bars hold offsets from today, not from the selected day, so every
 // step lands on today's day of the month in the month shown.
+//
+// Without a mouse: Tab reaches Today, both scroll bars and then the selected
+// day, which alone of the days takes the keyboard focus; the arrow keys, Page
+// Up and Down, Home and End move the selection, and Enter acts as a
+// double-click on it.
 class MonthCalendar : public QFrame
 {
     Q_OBJECT
@@ -50,6 +56,12 @@ private:
     void dayClicked(int index);
     void showAsSelected(QLabel *cell);
     void clearCellBackgrounds();
+
+    bool dayKeyPressed(int index, const QKeyEvent *event);
+    void moveToDay(QDate day);
+    void showMonthOnScrollBars(QDate day);
+    void passTabStopTo(QLabel *selected);
+    void describeDays();
 
     const Environment &environment_;
     QDate selectedDate_;
