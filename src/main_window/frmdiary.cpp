@@ -3,6 +3,7 @@
 #include "about/frmabout.h"
 #include "core/diary.h"
 #include "core/diaryjournal.h"
+#include "core/entrydays.h"
 #include "core/environment.h"
 #include "document/filecommands.h"
 #include "document/recovery.h"
@@ -139,8 +140,21 @@ void frmDiary::createToolbar()
 void frmDiary::createCalendar()
 {
     calendar_ = new MonthCalendar(centralWidget(), 1200, environment_);
+    entryDays_ = new EntryDays(diary_, this);
+    calendar_->setMarkedDays(dayHoldsEntries());
+    connect(entryDays_, &EntryDays::changed, calendar_, &MonthCalendar::showMarks);
     connect(calendar_, &MonthCalendar::dayDoubleClicked, this,
             [this] { runUnlessBusy([this] { entries_->openDay(SelectedDate()); }); });
+}
+
+// The day's key is made when the calendar asks, so that the marks follow the
+// regional settings in force.
+std::function<bool(QDate)> frmDiary::dayHoldsEntries() const
+{
+    return [this](QDate day) {
+        return !entryDays_->isEmpty() &&
+               entryDays_->holdsEntries(environment_.dateKey(day), environment_.regional());
+    };
 }
 
 void frmDiary::createGrid()
@@ -257,6 +271,7 @@ void frmDiary::DeleteDiary()
 void frmDiary::showSearch()
 {
     frmSearch search(diary_, environment_, this);
+    search.markDays(dayHoldsEntries());
     connect(&search, &frmSearch::searched, this, [this](int row) {
         Grid->setRow(row < 0 ? Grid->rows() - 1 : row + 1);
         Grid->setCol(row < 0 ? 0 : 2);

@@ -2,11 +2,13 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class Diary;
 class DiaryJournal;
 class EntryCommands;
+class EntryDays;
 class EntryGrid;
 class Environment;
 class FileCommands;
@@ -53,6 +55,7 @@ private:
     void createToolbar();
     void createCalendar();
     void createGrid();
+    std::function<bool(QDate)> dayHoldsEntries() const;
     void formLoad();
     void layoutGrid();
     void showFileName();
@@ -72,6 +75,7 @@ private:
     const Environment &environment_;
     EntryGrid *Grid = nullptr;
     MonthCalendar *calendar_ = nullptr;
+    EntryDays *entryDays_ = nullptr;
     QLabel *PicTallowmere = nullptr;
     PictureButton *PicNew = nullptr;
     PictureButton *PicEdit = nullptr;
