@@ -68,7 +68,7 @@ QByteArray contentOf(const QString &text)
     return content;
 }
 
-QString textOf(const QByteArray &content)
+QByteArray textBytesOf(const QByteArray &content)
 {
     QByteArray body = content;
     if (body.endsWith(lineEnd))
@@ -77,7 +77,12 @@ QString textOf(const QByteArray &content)
     // A carriage return alone ends a line as well, as the text box would take
     // it anyway; so the dialog shows exactly the text that was read.
     body.replace('\r', '\n');
-    return CodePage::decode(body);
+    return body;
+}
+
+QString textOf(const QByteArray &content)
+{
+    return CodePage::decode(textBytesOf(content));
 }
 
 Result write(const QString &path, const QString &text)

@@ -54,5 +54,8 @@ Result remove(const QString &path);
 // The file's bytes for a text, and the text for a file's bytes.
 QByteArray contentOf(const QString &text);
 QString textOf(const QByteArray &content);
+// The text for a file's bytes, still in the code page: one byte for each
+// character of textOf, with "\n" between lines.
+QByteArray textBytesOf(const QByteArray &content);
 
 } // namespace EntryTextFile

@@ -4,12 +4,14 @@
 #include "core/diary.h"
 #include "core/diaryjournal.h"
 #include "core/entrydays.h"
+#include "core/entrytexts.h"
 #include "core/environment.h"
 #include "document/filecommands.h"
 #include "document/recovery.h"
 #include "entries/entrycommands.h"
 #include "picturebutton.h"
 #include "printing/printcommand.h"
+#include "search/frmfindtexts.h"
 #include "search/frmsearch.h"
 #include "shared/entrygrid.h"
 #include "shared/monthcalendar.h"
@@ -48,6 +50,8 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     files_ = std::make_unique<FileCommands>(this, diary_, *Grid);
     entries_ = std::make_unique<EntryCommands>(this, diary_, *Grid, environment_);
     printing_ = std::make_unique<PrintCommand>(this, diary_, *Grid, environment_);
+    // The texts are read at the first search, and kept for the next one.
+    entryTexts_ = new EntryTexts(diary_, environment_, this);
     createMenus();
     resize(px(clientWidth), px(clientHeight) + menuBar()->sizeHint().height());
 
@@ -106,6 +110,8 @@ void frmDiary::createMenus()
     add(mnuGrid, tr("&Edit"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditDiary(); });
     add(mnuGrid, tr("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DeleteDiary(); });
     add(mnuGrid, tr("&Search"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { showSearch(); });
+    add(mnuGrid, tr("Find in &Texts..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+        [this] { showFindTexts(); });
 
     QMenu *mnuHelp = addMenu(tr("&Help"), QStringLiteral("mnuHelp"));
     add(mnuHelp, tr("&About"), {}, [this] { showAbout(); });
@@ -279,6 +285,16 @@ void frmDiary::showSearch()
             EditDiary();
     });
     search.exec();
+}
+
+void frmDiary::showFindTexts()
+{
+    frmFindTexts find(diary_, *entryTexts_, environment_, this);
+    connect(&find, &frmFindTexts::entryChosen, this, [this](int row) {
+        Grid->setRow(row + 1);
+        EditDiary();
+    });
+    find.exec();
 }
 
 void frmDiary::showAbout()

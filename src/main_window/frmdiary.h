@@ -10,6 +10,7 @@ class DiaryJournal;
 class EntryCommands;
 class EntryDays;
 class EntryGrid;
+class EntryTexts;
 class Environment;
 class FileCommands;
 class MonthCalendar;
@@ -63,6 +64,7 @@ private:
     void NewDiary();
     void DeleteDiary();
     void showSearch();
+    void showFindTexts();
     void showAbout();
     void print();
 
@@ -76,6 +78,7 @@ private:
     EntryGrid *Grid = nullptr;
     MonthCalendar *calendar_ = nullptr;
     EntryDays *entryDays_ = nullptr;
+    EntryTexts *entryTexts_ = nullptr;
     QLabel *PicTallowmere = nullptr;
     PictureButton *PicNew = nullptr;
     PictureButton *PicEdit = nullptr;
