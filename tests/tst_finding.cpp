@@ -182,6 +182,18 @@ void tst_Finding::queryMatches_data()
                                         << "Œuvre" << true << us;
     QTest::newRow("a word the texts cannot hold") << "teeth дом"
                                                   << "visit" << text << false << us;
+    QTest::newRow("at the very end") << "sweets!"
+                                     << "visit" << text << true << us;
+    QTest::newRow("at the very start") << "visi"
+                                       << "visit" << text << true << us;
+    QTest::newRow("its rarest letter seen before")
+        << "zoo" << QString("x") << "zap zone zoo" << true << us;
+    QTest::newRow("its rarest letter opens the subject")
+        << "az" << QString("zaz") << "x" << true << us;
+    QTest::newRow("its rarest letter seen, the word not")
+        << "xyzz" << QString("x") << "xy xyz" << false << us;
+    QTest::newRow("longer than subject and text") << QString(2000, u'a') << "aa"
+                                                  << "aaa" << false << us;
     QTest::newRow("Turkish capital I") << "kiwi"
                                        << "x"
                                        << "KIWI" << true << QByteArray("tr_TR");

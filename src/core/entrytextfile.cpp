@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstring>
 
 namespace EntryTextFile
 {
@@ -30,9 +31,8 @@ QString tr(const char *text)
 // Why the file at path must not be used: a link that leads out of the entry
 // folder, or to nothing, would have the diary read, write or remove a file
 // that is not an entry's. A link to a file of the folder itself is fine.
-QString linkProblem(const QString &path)
+QString linkProblem(const QFileInfo &info)
 {
-    const QFileInfo info(path);
     if (!info.isSymLink())
         return {};
     const QFileInfo target(info.symLinkTarget());
@@ -56,8 +56,13 @@ bool hasTrash()
 
 bool exists(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return exists(QFileInfo(path));
+}
+
+bool exists(const QFileInfo &info)
+{
+    // A link is asked about first: the answer tells the rest as well.
+    return info.isSymLink() || info.exists();
 }
 
 QByteArray contentOf(const QString &text)
@@ -70,13 +75,30 @@ QByteArray contentOf(const QString &text)
 
 QByteArray textBytesOf(const QByteArray &content)
 {
-    QByteArray body = content;
-    if (body.endsWith(lineEnd))
-        body.chop(lineEnd.size());
-    body.replace(lineEnd, QByteArrayLiteral("\n"));
+    const char *in = content.constData();
+    const char *end = in + content.size();
+    if (content.endsWith(lineEnd))
+        end -= lineEnd.size();
     // A carriage return alone ends a line as well, as the text box would take
     // it anyway; so the dialog shows exactly the text that was read.
-    body.replace('\r', '\n');
+    qsizetype length = end - in;
+    for (const char *at = in; (at = static_cast<const char *>(std::memchr(at, '\r', end - at)));) {
+        ++at;
+        if (at < end && *at == '\n')
+            --length;
+    }
+    QByteArray body(length, Qt::Uninitialized);
+    char *out = body.data();
+    while (in < end) {
+        const char byte = *in++;
+        if (byte != '\r') {
+            *out++ = byte;
+            continue;
+        }
+        *out++ = '\n';
+        if (in < end && *in == '\n')
+            ++in;
+    }
     return body;
 }
 
@@ -87,7 +109,7 @@ QString textOf(const QByteArray &content)
 
 Result write(const QString &path, const QString &text)
 {
-    if (const QString problem = linkProblem(path); !problem.isEmpty())
+    if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
         return failure(path, problem);
     const QString why = WholeFile::write(path, contentOf(text));
     if (!why.isEmpty())
@@ -97,9 +119,14 @@ Result write(const QString &path, const QString &text)
 
 ContentResult readContent(const QString &path)
 {
-    if (const QString problem = linkProblem(path); !problem.isEmpty())
+    return readContent(QFileInfo(path));
+}
+
+ContentResult readContent(const QFileInfo &info)
+{
+    if (const QString problem = linkProblem(info); !problem.isEmpty())
         return {{}, problem};
-    WholeFile::Result file = WholeFile::read(path, MaxBytes);
+    WholeFile::Result file = WholeFile::read(info, MaxBytes);
     return {std::move(file.bytes), file.error};
 }
 
@@ -117,7 +144,7 @@ Result remove(const QString &path)
 {
     if (!exists(path))
         return {};
-    if (const QString problem = linkProblem(path); !problem.isEmpty())
+    if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
         return failure(path, problem);
     // A folder under an entry's name is not the entry's text.
     if (QFileInfo(path).isDir())

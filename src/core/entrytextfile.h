@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 // The free text of an entry lives in a text file of its own in the entry
@@ -18,6 +19,7 @@ struct Result {
 // nowhere, so that saving an entry never replaces or creates a file that
 // belongs to something else.
 bool exists(const QString &path);
+bool exists(const QFileInfo &info);
 
 // Replaces the file as a whole, so a failed write leaves the old text intact.
 Result write(const QString &path, const QString &text);
@@ -46,6 +48,7 @@ struct ContentResult {
     QString reason;
 };
 ContentResult readContent(const QString &path);
+ContentResult readContent(const QFileInfo &info);
 
 // Moves the file to the desktop's trash, or removes it where there is none.
 // A missing file counts as removed.

@@ -5,6 +5,7 @@
 #include "entrytextfile.h"
 #include "environment.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 EntryTexts::EntryTexts(const Diary &diary, const Environment &environment, QObject *parent)
@@ -80,10 +81,10 @@ EntryTexts::Held EntryTexts::read(int row) const
                              : QString();
     if (path.isEmpty()) {
         held.state = State::Unreadable;
-    } else if (!EntryTextFile::exists(path)) {
+    } else if (const QFileInfo file(path); !EntryTextFile::exists(file)) {
         held.state = State::Missing;
     } else {
-        const EntryTextFile::ContentResult content = EntryTextFile::readContent(path);
+        const EntryTextFile::ContentResult content = EntryTextFile::readContent(file);
         held.state = content.reason.isEmpty() ? State::Read : State::Unreadable;
         if (held.state == State::Read)
             text = EntryTextFile::textBytesOf(content.bytes);
@@ -98,10 +99,11 @@ EntryTexts::Held EntryTexts::read(int row) const
     *out++ = '\n';
     auto *capitals = reinterpret_cast<unsigned char *>(out + length);
     const TextSearch::CaseFold &fold = *fold_;
+    const char *in = text.constData();
     for (qsizetype i = 0; i < length; ++i) {
-        const char lowered = fold.lower(text[i]);
+        const char lowered = fold.lower(in[i]);
         out[i] = lowered;
-        if (lowered != text[i])
+        if (lowered != in[i])
             capitals[i / 8] |= static_cast<unsigned char>(1u << (i % 8));
     }
     return held;

@@ -4,6 +4,8 @@
 #include "regionalsettings.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace TextSearch
 {
@@ -17,6 +19,15 @@ constexpr int farIn = 40;
 constexpr int leadBeforeWord = 20;
 constexpr int longestShown = 240;
 const QString ellipsis = QStringLiteral("\u2026");
+
+// How common a letter is in written text, from the rarest to the most
+// common; every other byte counts as rarer than any letter.
+int commonness(char byte)
+{
+    static constexpr std::string_view byFrequency = "zqxjkvbpygfwmucldrhsnioate";
+    const auto place = byFrequency.find(byte);
+    return place == std::string_view::npos ? -1 : int(place);
+}
 
 } // namespace
 
@@ -74,16 +85,40 @@ Query::Query(const QString &typed, const CaseFold &fold)
     // The longest word is the rarest, as a rule: it is looked for first.
     std::stable_sort(words_.begin(), words_.end(),
                      [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
-    for (const QByteArray &word : words_)
-        matchers_.emplace_back(word);
+    for (const QByteArray &word : words_) {
+        const auto rarest = std::min_element(
+            word.begin(), word.end(), [](char a, char b) { return commonness(a) < commonness(b); });
+        found_.push_back({word, rarest - word.begin()});
+    }
+}
+
+qsizetype Query::Word::indexIn(QByteArrayView lowered, qsizetype from) const
+{
+    const qsizetype length = bytes.size();
+    if (lowered.size() - from < length)
+        return -1;
+    const char wanted = bytes[rarest];
+    const char *begin = lowered.data();
+    const char *at = begin + from + rarest;
+    // The last place the rarest letter can stand with the word around it.
+    const char *last = begin + lowered.size() - (length - rarest);
+    while (at <= last) {
+        at = static_cast<const char *>(std::memchr(at, wanted, std::size_t(last - at + 1)));
+        if (!at)
+            return -1;
+        if (std::memcmp(at - rarest, bytes.constData(), std::size_t(length)) == 0)
+            return at - rarest - begin;
+        ++at;
+    }
+    return -1;
 }
 
 bool Query::matches(QByteArrayView lowered) const
 {
-    if (unmatchable_ || matchers_.empty())
+    if (unmatchable_ || found_.empty())
         return false;
-    return std::all_of(matchers_.begin(), matchers_.end(),
-                       [lowered](const QByteArrayMatcher &m) { return m.indexIn(lowered) >= 0; });
+    return std::all_of(found_.begin(), found_.end(),
+                       [lowered](const Word &word) { return word.indexIn(lowered) >= 0; });
 }
 
 bool Query::narrows(const Query &previous) const
@@ -101,8 +136,8 @@ QList<std::pair<int, int>> Query::occurrences(QByteArrayView lowered) const
     QList<std::pair<int, int>> found;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const int length = int(words_[i].size());
-        for (qsizetype at = matchers_[i].indexIn(lowered); at >= 0;
-             at = matchers_[i].indexIn(lowered, at + length))
+        for (qsizetype at = found_[i].indexIn(lowered); at >= 0;
+             at = found_[i].indexIn(lowered, at + length))
             found.append({int(at), int(at) + length});
     }
     std::sort(found.begin(), found.end());

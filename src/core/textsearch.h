@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayMatcher>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -66,8 +65,18 @@ public:
     QList<std::pair<int, int>> occurrences(QByteArrayView lowered) const;
 
 private:
+    // A word, and the place in it of its least common letter: the search
+    // looks for that letter first, which is quicker than anything the
+    // common letters allow.
+    struct Word {
+        QByteArray bytes;
+        qsizetype rarest = 0;
+
+        qsizetype indexIn(QByteArrayView lowered, qsizetype from = 0) const;
+    };
+
     std::vector<QByteArray> words_;
-    std::vector<QByteArrayMatcher> matchers_;
+    std::vector<Word> found_;
     // A word the code page cannot hold is in no entry.
     bool unmatchable_ = false;
 };
