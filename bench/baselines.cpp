@@ -76,6 +76,17 @@ int bareScan(const std::vector<Record> &records, const QString &key)
     return matches;
 }
 
+qint64 bareRead(const QStringList &paths)
+{
+    qint64 total = 0;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            total += file.readAll().size();
+    }
+    return total;
+}
+
 void encodeAndWrite(const std::vector<Record> &records, const QString &path)
 {
     QByteArray bytes;

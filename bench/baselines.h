@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -18,6 +19,9 @@ std::vector<Record> bareDecode(const QString &path);
 // One plain loop over the records comparing each date with key; the number
 // of matches.
 int bareScan(const std::vector<Record> &records, const QString &key);
+
+// Reads each file whole, as plainly as it can be done; the bytes read.
+qint64 bareRead(const QStringList &paths);
 
 // Encodes the records and writes them to path as Save does, through a
 // temporary file that then replaces the target.

@@ -22,6 +22,18 @@ const std::array<const char *, 12> details = {"with anne",    "at noon", "cancel
                                               "to remember",  "notes",   "follow up", "again",
                                               "for the kids", "in town", "by phone",  "urgent"};
 
+// The words of the long texts. A text of about 170 words holds most of them,
+// so a search lists thousands of entries: the most work for the list.
+const std::array<const char *, 64> everyday = {
+    "morning", "evening", "garden",  "winter",   "summer", "letter",  "kitchen", "station",
+    "doctor",  "teacher", "market",  "bread",    "coffee", "window",  "river",   "bridge",
+    "meeting", "holiday", "weather", "rain",     "snow",   "sun",     "friend",  "sister",
+    "brother", "mother",  "father",  "children", "school", "office",  "village", "town",
+    "walked",  "talked",  "cooked",  "painted",  "called", "visited", "bought",  "found",
+    "early",   "late",    "quiet",   "busy",     "long",   "short",   "warm",    "cold",
+    "after",   "before",  "with",    "without",  "about",  "again",   "still",   "never",
+    "apples",  "roses",   "tickets", "letters",  "music",  "dinner",  "plans",   "news"};
+
 // Twenty-five years of days, visited in a scattered order: most days hold a
 // few entries, and entries of one day lie far apart in the grid.
 constexpr int daySpan = 9131;
@@ -73,6 +85,37 @@ QString entryText(int index)
         .arg(index);
 }
 
+QString longEntryText(int index)
+{
+    // Words drawn by a small generator from the entry's number, so that every
+    // run writes the same texts.
+    quint32 state = quint32(index) * 2654435761u + 12345u;
+    auto nextWord = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return QLatin1String(everyday[(state >> 16) % everyday.size()]);
+    };
+    QString text;
+    QString line;
+    bool sentenceStarts = true;
+    int wordsInSentence = 0;
+    while (text.size() + line.size() < 1000) {
+        QString word = nextWord();
+        if (sentenceStarts)
+            word[0] = word[0].toUpper();
+        sentenceStarts = ++wordsInSentence == 9;
+        if (sentenceStarts) {
+            word += u'.';
+            wordsInSentence = 0;
+        }
+        if (line.size() + word.size() + 1 > 72) {
+            text += line + u'\n';
+            line.clear();
+        }
+        line += line.isEmpty() ? word : u' ' + word;
+    }
+    return text + line;
+}
+
 QDate emptyDay()
 {
     return firstDay.addDays(-1);
@@ -100,7 +143,7 @@ QString writeDiaryFile(const QString &folder, int count)
     return path;
 }
 
-void writeTextFiles(const QString &folder, int count)
+void writeTextFiles(const QString &folder, int count, bool longTexts)
 {
     for (int index = 0; index <= count; ++index) {
         const Entry generated = index == count ? lastEntry() : entry(index);
@@ -108,7 +151,7 @@ void writeTextFiles(const QString &folder, int count)
             QDir(folder).filePath(EntryNames::textFileName(generated.subject, generated.dateKey)));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.fileName()));
-        file.write(EntryTextFile::contentOf(entryText(index)));
+        file.write(EntryTextFile::contentOf(longTexts ? longEntryText(index) : entryText(index)));
     }
 }
 

@@ -25,6 +25,9 @@ Entry lastEntry();
 // The free text of an entry, a few lines long.
 QString entryText(int index);
 
+// A free text of about a kilobyte: some lines of everyday words.
+QString longEntryText(int index);
+
 // A day that no generated entry falls on.
 QDate emptyDay();
 
@@ -37,7 +40,7 @@ QString writeDiaryFile(const QString &folder, int count);
 const RegionalSettings &regional();
 
 // Writes the text files of the first count generated entries and of the last
-// entry into folder.
-void writeTextFiles(const QString &folder, int count);
+// entry into folder; with long texts, those of longEntryText.
+void writeTextFiles(const QString &folder, int count, bool longTexts = false);
 
 } // namespace BenchDiaries

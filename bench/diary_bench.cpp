@@ -14,26 +14,37 @@
 #include "core/diary.h"
 #include "core/diarysearch.h"
 #include "core/entrytextfile.h"
+#include "core/entrytexts.h"
 #include "core/environment.h"
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
 #include "main_window/frmdiary.h"
 #include "printing/printcommand.h"
 #include "resulttable.h"
+#include "search/frmfindtexts.h"
 #include "shared/entrygrid.h"
+#include "shared/monthcalendar.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace
 {
@@ -50,6 +61,8 @@ Environment benchEnvironment(const QString &folder)
 
 struct Setup {
     QTemporaryDir folder;
+    // The texts of about a kilobyte that Find in Texts searches.
+    QTemporaryDir longTexts;
     Environment environment = benchEnvironment(folder.path());
     Diary diary;
     std::unique_ptr<frmDiary> window;
@@ -386,6 +399,170 @@ void benchPrintAll(benchmark::State &state, int entries)
     }
 }
 
+MonthCalendar &calendar()
+{
+    return *window().findChild<MonthCalendar *>();
+}
+
+QScrollBar &calendarBar(const char *name)
+{
+    return *calendar().findChild<QScrollBar *>(QLatin1String(name));
+}
+
+// Steps through the months of 2017, every day of which holds entries in the
+// largest diary; with no entries, through an empty diary.
+void benchShowMonth(benchmark::State &state, int entries)
+{
+    if (entries > 0)
+        openDiary(entries);
+    else
+        diary().clear();
+    calendarBar("HSYear").setValue(-10);
+    settle();
+    int month = 0;
+    for (auto _ : state) {
+        month = month % 12 + 1;
+        timed(state, "Show another month", entries,
+              [&] { calendarBar("HSMonth").setValue(month); });
+    }
+    calendar().today();
+    settle();
+}
+
+// The marks' share of an entry save on a day of the month shown that held
+// no entry. The diary announces the new row to the grid, and then the entry
+// to those that follow entries, the marks among them; a probe connected
+// after them all times what lies between.
+void benchMarksAfterSave(benchmark::State &state, int entries)
+{
+    openDiary(entries);
+    calendar().today();
+    EntryCommands commands = entryCommands();
+    const QDate day(2026, 12, 20);
+    const EntryDraft draft{environment().dateKey(day), QStringLiteral("7:00:00 PM"),
+                           QStringLiteral("a day of its own"), QStringLiteral("text")};
+    const QString textFile = environment().entryTextPath(draft.subject, draft.date);
+    const QLabel *cell = calendar().dayCell(calendar().firstDayOffset() + day.day() - 1);
+    Clock_::time_point announced;
+    std::chrono::duration<double> took{};
+    QObject probe;
+    QObject::connect(&diary(), &Diary::rowsInserted, &probe, [&] { announced = Clock_::now(); });
+    QObject::connect(&diary(), &Diary::entryAdded, &probe,
+                     [&] { took = Clock_::now() - announced; });
+    for (auto _ : state) {
+        saveEntry(commands, draft);
+        state.SetIterationTime(took.count());
+        ResultTable::record(QStringLiteral("Marks after entry save"), entries, took.count() * 1000);
+        if (!cell->font().bold() || !QFile::remove(textFile))
+            qFatal("the day of the entry saved was not marked");
+        grid().removeItem(grid().rows() - 2);
+        if (cell->font().bold())
+            qFatal("the mark stayed after the entry was deleted");
+        settle();
+    }
+    // The diary is as it was opened: nothing for a later File command to ask.
+    diary().setModified(false);
+}
+
+// The text files of the open diary's entries.
+QStringList textPaths()
+{
+    QStringList paths;
+    for (int row = 0; row < diary().entryCount(); ++row)
+        paths.append(environment().entryTextPath(diary().cell(row, Diary::SubjectColumn),
+                                                 diary().cell(row, Diary::DateColumn)));
+    return paths;
+}
+
+// Bytes of the heap in use, where the C library tells; -1 elsewhere.
+double heapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+// Find in Texts runs on the diary whose texts are about a kilobyte each.
+class LongTexts
+{
+public:
+    LongTexts() { setup->environment.setEntryFolder(setup->longTexts.path()); }
+    ~LongTexts() { setup->environment.setEntryFolder(setup->folder.path()); }
+};
+
+void benchBareRead(benchmark::State &state, int entries)
+{
+    LongTexts longTexts;
+    openDiary(entries);
+    const QStringList paths = textPaths();
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        timed(state, "Bare read of texts", entries, [&] { bytes = Baselines::bareRead(paths); });
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+// After the first letter, two words typed, the second taken back and
+// another typed in its place; "\b" is Backspace.
+const char *const furtherKeys[] = {"a",  "r",  "d",  "e",  "n",  " ",  "w", "i", "n", "t", "e", "r",
+                                   "\b", "\b", "\b", "\b", "\b", "\b", "m", "u", "s", "i", "c"};
+
+// Each run types into a new dialog over a diary just opened, whose texts are
+// not read yet. A keystroke is timed until the list has been painted again.
+void benchFindInTexts(benchmark::State &state, int entries)
+{
+    LongTexts longTexts;
+    bool measured = false;
+    for (auto _ : state) {
+        openDiary(entries);
+        EntryTexts texts(diary(), environment());
+        frmFindTexts find(diary(), texts, environment(), &window());
+        auto *box = find.findChild<QLineEdit *>(QStringLiteral("txtFind"));
+        auto *list = find.findChild<QTreeView *>(QStringLiteral("lstFound"));
+        FirstPaint painted(list->viewport());
+        find.show();
+        if (!painted.wait())
+            qFatal("Find in Texts was never painted");
+        const auto type = [&](const char *key) {
+            if (key[0] == '\b')
+                box->backspace();
+            else
+                box->insert(QLatin1String(key));
+            list->viewport()->repaint();
+        };
+
+        const double heapBefore = heapInUse();
+        timed(state, "Find: first search", entries, [&] { type("g"); });
+        if (!measured) {
+            qint64 onDisk = 0;
+            for (const QString &path : textPaths())
+                onDisk += QFileInfo(path).size();
+            ResultTable::recordTextMemory(entries, heapInUse() - heapBefore, double(onDisk));
+            measured = true;
+        }
+        double slowest = 0;
+        int listedMost = 0;
+        for (const char *key : furtherKeys) {
+            const auto start = Clock_::now();
+            type(key);
+            const double took =
+                std::chrono::duration<double, std::milli>(Clock_::now() - start).count();
+            ResultTable::record(QStringLiteral("Find: keystroke"), entries, took);
+            slowest = std::max(slowest, took);
+            listedMost = std::max(listedMost, list->model()->rowCount());
+            settle();
+        }
+        ResultTable::record(QStringLiteral("Find: slowest keystroke"), entries, slowest);
+        if (listedMost == 0 || list->model()->rowCount() == 0)
+            qFatal("Find in Texts found nothing");
+        find.close();
+        settle();
+    }
+}
+
 void benchStartUp(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -406,6 +583,12 @@ void add(const char *name, int entries, const Bench &bench, int iterations = 0)
     registered->UseManualTime()->Unit(benchmark::kMillisecond);
     if (iterations > 0)
         registered->Iterations(iterations);
+}
+
+// Find in Texts runs on the middle size, or on the smaller of a quick run.
+int searchedSize(const std::vector<int> &sizes)
+{
+    return sizes[sizes.size() > 2 ? 1 : 0];
 }
 
 void registerBenchmarks(const std::vector<int> &sizes)
@@ -430,7 +613,13 @@ void registerBenchmarks(const std::vector<int> &sizes)
         add("Search hit (last entry)", entries,
             [](benchmark::State &state, int n) { benchSearch(state, n, true); });
         add("Day double-click scan", entries, benchDayScan);
+        add("Show another month", entries, benchShowMonth);
+        add("Marks after entry save", entries, benchMarksAfterSave);
     }
+    add("Show another month", 0, benchShowMonth);
+    const int searched = searchedSize(sizes);
+    add("Bare read of texts", searched, benchBareRead);
+    add("Find in Texts", searched, benchFindInTexts, 5);
 }
 
 double peakMemoryKb()
@@ -492,6 +681,7 @@ int runBenchmarks(int argc, char **argv, bool quick)
     setup = &made;
     std::fprintf(stderr, "Writing %d entry text files...\n", sizes.back());
     BenchDiaries::writeTextFiles(made.folder.path(), sizes.back());
+    BenchDiaries::writeTextFiles(made.longTexts.path(), searchedSize(sizes), true);
     for (int entries : sizes)
         made.diaryFiles[entries] = BenchDiaries::writeDiaryFile(made.folder.path(), entries);
     made.window = showWindow(made.diary, made.environment);

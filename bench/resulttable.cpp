@@ -12,12 +12,23 @@ namespace
 
 QMap<QString, QMap<int, std::vector<double>>> samples;
 
+struct TextMemory {
+    int entries = 0;
+    double heapBytes = -1;
+    double diskBytes = 0;
+} textMemory;
+
 constexpr double openRatioLimit = 1.5;
 constexpr double saveRatioLimit = 1.5;
 constexpr double singleRatioLimit = 5;
 constexpr double singleMillisecondsLimit = 50;
 constexpr double growthLimit = 12;
 constexpr double memoryLimitMb = 35;
+// The marks of the month shown may add a bare scan of the Date column.
+constexpr double marksRatioLimit = 1;
+constexpr double firstSearchRatioLimit = 3;
+constexpr double keystrokeMillisecondsLimit = 20;
+constexpr double textMemoryRatioLimit = 2;
 
 const char *const singleEntryCommands[] = {
     "Entry save (new)", "Entry save (journal)",    "Entry save (overwrite)", "Delete first entry",
@@ -74,6 +85,41 @@ void record(const QString &command, int entries, double milliseconds)
     samples[command][entries].push_back(milliseconds);
 }
 
+void recordTextMemory(int entries, double heapBytes, double diskBytes)
+{
+    textMemory = {entries, heapBytes, diskBytes};
+}
+
+namespace
+{
+
+// Find in Texts: what it adds to the table, and its limits.
+void checkFindInTexts(QString &out, Checks &checks, bool judge)
+{
+    if (textMemory.heapBytes < 0)
+        return;
+    const int entries = textMemory.entries;
+    out += QStringLiteral("\nFind in Texts at %1 entries: texts %2 MB on disk, %3 MB of heap kept "
+                          "after the first search\n")
+               .arg(entries)
+               .arg(textMemory.diskBytes / 1048576, 0, 'f', 2)
+               .arg(textMemory.heapBytes / 1048576, 0, 'f', 2);
+    if (!judge)
+        return;
+    const QString at = QStringLiteral(" at %1").arg(entries);
+    checks.check(QStringLiteral("Find: first search / bare read of texts") + at,
+                 timeOf(QStringLiteral("Find: first search"), entries) /
+                     timeOf(QStringLiteral("Bare read of texts"), entries),
+                 firstSearchRatioLimit);
+    checks.check(QStringLiteral("Find: slowest keystroke") + at,
+                 timeOf(QStringLiteral("Find: slowest keystroke"), entries),
+                 keystrokeMillisecondsLimit, QStringLiteral(" ms"));
+    checks.check(QStringLiteral("Find: heap kept / texts on disk") + at,
+                 textMemory.heapBytes / textMemory.diskBytes, textMemoryRatioLimit);
+}
+
+} // namespace
+
 bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
 {
     QString out = QStringLiteral("\nMedian milliseconds per command\n\n%1").arg("command", -28);
@@ -82,13 +128,13 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
     out += u'\n';
     QString unsized;
     for (auto command = samples.cbegin(); command != samples.cend(); ++command) {
-        // A command timed without a diary (start-up) has a line of its own.
-        if (command->contains(0)) {
+        // A command timed with an empty diary (start-up) has a line of its own.
+        if (command->contains(0))
             unsized += QStringLiteral("%1%2 ms, empty diary\n")
                            .arg(command.key(), -28)
                            .arg(cell(timeOf(command.key(), 0)));
+        if (command->size() == int(command->contains(0)))
             continue;
-        }
         out += QStringLiteral("%1").arg(command.key(), -28);
         for (int size : sizes)
             out += QStringLiteral("%1").arg(cell(timeOf(command.key(), size)), 16);
@@ -96,7 +142,9 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
     }
     out += u'\n' + unsized;
 
+    Checks checks;
     if (!judge) {
+        checkFindInTexts(out, checks, judge);
         out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB\n"
                               "\nA quick run: the limits are judged by the full run only.\n")
                    .arg(memory.emptyKb / 1024, 0, 'f', 1)
@@ -110,7 +158,6 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
     const int largest = sizes.back();
     const int previous = sizes.size() > 1 ? sizes[sizes.size() - 2] : largest;
     const QString at = QStringLiteral(" at %1").arg(largest);
-    Checks checks;
     checks.check(QStringLiteral("Open / bare decode") + at,
                  timeOf(QStringLiteral("Open"), largest) /
                      timeOf(QStringLiteral("Bare decode"), largest),
@@ -127,6 +174,11 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
         checks.check(QStringLiteral("%1").arg(QLatin1String(command)) + at, time,
                      singleMillisecondsLimit, QStringLiteral(" ms"));
     }
+    const QString month = QStringLiteral("Show another month");
+    checks.check(QStringLiteral("%1, added by the marks / bare scan").arg(month) + at,
+                 std::max(0.0, timeOf(month, largest) - timeOf(month, 0)) / scan, marksRatioLimit);
+    checks.check(QStringLiteral("Marks after entry save / bare scan") + at,
+                 timeOf(QStringLiteral("Marks after entry save"), largest) / scan, marksRatioLimit);
     if (previous != largest) {
         for (auto command = samples.cbegin(); command != samples.cend(); ++command) {
             if (isBaseline(command.key()))
@@ -140,6 +192,7 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
                 large / small, growthLimit);
         }
     }
+    checkFindInTexts(out, checks, judge);
     if (memory.openKb > 0) {
         out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB\n")
                    .arg(memory.emptyKb / 1024, 0, 'f', 1)

@@ -10,6 +10,10 @@ namespace ResultTable
 
 void record(const QString &command, int entries, double milliseconds);
 
+// The heap that the first search of Find in Texts kept, and the size of the
+// texts it read on disk.
+void recordTextMemory(int entries, double heapBytes, double diskBytes);
+
 struct PeakMemory {
     int entries = 0;
     double emptyKb = 0;

@@ -364,6 +364,7 @@ void tst_MainWindow::menus()
         "  mnuGridItem1 &Edit Ctrl+E",
         "  mnuGridItem2 &Delete Ctrl+D",
         "  mnuGridItem3 &Search Ctrl+C",
+        "  mnuGridItem4 Find in &Texts... Ctrl+F",
         "mnuHelp &Help",
         "  mnuHelpItem0 &About",
     };

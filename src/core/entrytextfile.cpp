@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace EntryTextFile
 {
@@ -42,9 +43,8 @@ QString tr(const char *text)
 // Why the file at path must not be used: a link that leads out of the entry
 // folder, or to nothing, would have the diary read, write or remove a file
 // that is not an entry's. A link to a file of the folder itself is fine.
-QString linkProblem(const QString &path)
+QString linkProblem(const QFileInfo &info)
 {
-    const QFileInfo info(path);
     if (!info.isSymLink())
         return {};
     const QFileInfo target(info.symLinkTarget());
@@ -68,8 +68,13 @@ bool hasTrash()
 
 bool exists(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return exists(QFileInfo(path));
+}
+
+bool exists(const QFileInfo &info)
+{
+    // A link is asked about first: the answer tells the rest as well.
+    return info.isSymLink() || info.exists();
 }
 
 QByteArray contentOf(const QString &text)
@@ -92,21 +97,45 @@ QString decoded(const QByteArray &content)
     return CodePage::decode(content);
 }
 
-QString textOf(const QByteArray &content)
+QByteArray textBytesOf(const QByteArray &content)
 {
-    QString text = decoded(content);
-    if (text.endsWith(u"\r\n"))
-        text.chop(2);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const char *in = content.constData();
+    const char *end = in + content.size();
+    if (content.endsWith(lineEnd))
+        end -= lineEnd.size();
     // A carriage return alone ends a line as well, as the text box would take
     // it anyway; so the dialog shows exactly the text that was read.
-    text.replace(u'\r', u'\n');
-    return text;
+    qsizetype length = end - in;
+    for (const char *at = in; (at = static_cast<const char *>(std::memchr(at, '\r', end - at)));) {
+        ++at;
+        if (at < end && *at == '\n')
+            --length;
+    }
+    QByteArray body(length, Qt::Uninitialized);
+    char *out = body.data();
+    while (in < end) {
+        const char byte = *in++;
+        if (byte != '\r') {
+            *out++ = byte;
+            continue;
+        }
+        *out++ = '\n';
+        if (in < end && *in == '\n')
+            ++in;
+    }
+    return body;
+}
+
+QString textOf(const QByteArray &content)
+{
+    // The line ends are set right in the bytes, which a byte-order mark
+    // leaves alone, and decoded after.
+    return decoded(textBytesOf(content));
 }
 
 Result write(const QString &path, const QString &text)
 {
-    if (const QString problem = linkProblem(path); !problem.isEmpty())
+    if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
         return failure(path, problem);
     const QString why = WholeFile::write(path, contentOf(text));
     if (!why.isEmpty())
@@ -116,9 +145,14 @@ Result write(const QString &path, const QString &text)
 
 ContentResult readContent(const QString &path)
 {
-    if (const QString problem = linkProblem(path); !problem.isEmpty())
+    return readContent(QFileInfo(path));
+}
+
+ContentResult readContent(const QFileInfo &info)
+{
+    if (const QString problem = linkProblem(info); !problem.isEmpty())
         return {{}, problem};
-    WholeFile::Result file = WholeFile::read(path, MaxBytes);
+    WholeFile::Result file = WholeFile::read(info, MaxBytes);
     return {std::move(file.bytes), file.error};
 }
 
@@ -136,7 +170,7 @@ Result remove(const QString &path)
 {
     if (!exists(path))
         return {};
-    if (const QString problem = linkProblem(path); !problem.isEmpty())
+    if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
         return failure(path, problem);
     // A folder under an entry's name is not the entry's text.
     if (QFileInfo(path).isDir())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 // The free text of an entry lives in a text file of its own in the entry
@@ -19,6 +20,7 @@ struct Result {
 // nowhere, so that saving an entry never replaces or creates a file that
 // belongs to something else.
 bool exists(const QString &path);
+bool exists(const QFileInfo &info);
 
 // Replaces the file as a whole, so a failed write leaves the old text intact.
 Result write(const QString &path, const QString &text);
@@ -47,6 +49,7 @@ struct ContentResult {
     QString reason;
 };
 ContentResult readContent(const QString &path);
+ContentResult readContent(const QFileInfo &info);
 
 // Moves the file to the desktop's trash, or removes it where there is none.
 // A missing file counts as removed.
@@ -55,6 +58,10 @@ Result remove(const QString &path);
 // The file's bytes for a text, and the text for a file's bytes.
 QByteArray contentOf(const QString &text);
 QString textOf(const QByteArray &content);
+// The text for a file's bytes, still encoded as in the file (a byte-order
+// mark stays), with "\n" between lines: for a text in the code page, one
+// byte for each character of textOf.
+QByteArray textBytesOf(const QByteArray &content);
 
 // The file's characters, line ends as they are: UTF-8 behind its mark,
 // Windows-1252 otherwise.

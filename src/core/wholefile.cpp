@@ -25,23 +25,30 @@ Result failed(const QString &why, bool opened)
 
 Result read(const QString &path, qint64 maxBytes)
 {
-    const QFileInfo info(path);
+    return read(QFileInfo(path), maxBytes);
+}
+
+Result read(const QFileInfo &info, qint64 maxBytes)
+{
     // Opening a pipe for reading waits for a writer that may never come.
     if (info.exists() && !info.isFile())
         return failed(tr("It is not a file."), false);
-    QFile file(path);
+    QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
         return failed(file.errorString(), false);
-    const QString tooLarge =
-        tr("It is larger than %1 MB, more than this program can hold.").arg(maxBytes / 1000000);
+    const auto tooLarge = [maxBytes] {
+        return failed(
+            tr("It is larger than %1 MB, more than this program can hold.").arg(maxBytes / 1000000),
+            true);
+    };
     if (file.size() > maxBytes)
-        return failed(tooLarge, true);
+        return tooLarge();
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(file.errorString(), true);
     // It may have grown since its size was taken.
     if (bytes.size() > maxBytes)
-        return failed(tooLarge, true);
+        return tooLarge();
     return {std::move(bytes), {}, true};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 // Reads and writes a file whole. Reading takes only a plain file and only up
@@ -23,6 +24,9 @@ struct Result {
 };
 
 Result read(const QString &path, qint64 maxBytes);
+// The same for a file already looked at, which spares asking the file system
+// again: the text search reads thousands of files at once.
+Result read(const QFileInfo &info, qint64 maxBytes);
 
 // Replaces the file with bytes. A new file is readable and writable by its
 // owner alone; a file that is there keeps its mode, and a link stays a link

@@ -3,12 +3,15 @@
 #include "about/frmabout.h"
 #include "core/diary.h"
 #include "core/diaryjournal.h"
+#include "core/entrydays.h"
+#include "core/entrytexts.h"
 #include "core/environment.h"
 #include "document/filecommands.h"
 #include "document/recovery.h"
 #include "entries/entrycommands.h"
 #include "picturebutton.h"
 #include "printing/printcommand.h"
+#include "search/frmfindtexts.h"
 #include "search/frmsearch.h"
 #include "shared/entrygrid.h"
 #include "shared/monthcalendar.h"
@@ -56,6 +59,8 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     files_ = std::make_unique<FileCommands>(this, diary_, *Grid);
     entries_ = std::make_unique<EntryCommands>(this, diary_, *Grid, environment_);
     printing_ = std::make_unique<PrintCommand>(this, diary_, *Grid, environment_);
+    // The texts are read at the first search, and kept for the next one.
+    entryTexts_ = new EntryTexts(diary_, environment_, this);
     createMenus();
     resize(px(clientWidth), px(clientHeight) + menuBar()->sizeHint().height());
 
@@ -119,6 +124,8 @@ void frmDiary::createMenus()
     add(mnuGrid, tr("&Edit"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditDiary(); });
     add(mnuGrid, tr("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DeleteDiary(); });
     add(mnuGrid, tr("&Search"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { showSearch(); });
+    add(mnuGrid, tr("Find in &Texts..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+        [this] { showFindTexts(); });
 
     QMenu *mnuHelp = addMenu(tr("&Help"), QStringLiteral("mnuHelp"));
     add(mnuHelp, tr("&About"), {}, [this] { showAbout(); });
@@ -152,8 +159,21 @@ void frmDiary::createToolbar()
 void frmDiary::createCalendar()
 {
     calendar_ = new MonthCalendar(centralWidget(), 1200, environment_);
+    entryDays_ = new EntryDays(diary_, this);
+    calendar_->setMarkedDays(dayHoldsEntries());
+    connect(entryDays_, &EntryDays::changed, calendar_, &MonthCalendar::showMarks);
     connect(calendar_, &MonthCalendar::dayDoubleClicked, this,
             [this] { runUnlessBusy([this] { entries_->openDay(SelectedDate()); }); });
+}
+
+// The day's key is made when the calendar asks, so that the marks follow the
+// regional settings in force.
+std::function<bool(QDate)> frmDiary::dayHoldsEntries() const
+{
+    return [this](QDate day) {
+        return !entryDays_->isEmpty() &&
+               entryDays_->holdsEntries(environment_.dateKey(day), environment_.regional());
+    };
 }
 
 void frmDiary::createGrid()
@@ -270,6 +290,7 @@ void frmDiary::DeleteDiary()
 void frmDiary::showSearch()
 {
     frmSearch search(diary_, environment_, this);
+    search.markDays(dayHoldsEntries());
     connect(&search, &frmSearch::searched, this, [this](int row) {
         Grid->setRow(row < 0 ? Grid->rows() - 1 : row + 1);
         Grid->setCol(row < 0 ? 0 : 2);
@@ -277,6 +298,16 @@ void frmDiary::showSearch()
             EditDiary();
     });
     search.exec();
+}
+
+void frmDiary::showFindTexts()
+{
+    frmFindTexts find(diary_, *entryTexts_, environment_, this);
+    connect(&find, &frmFindTexts::entryChosen, this, [this](int row) {
+        Grid->setRow(row + 1);
+        EditDiary();
+    });
+    find.exec();
 }
 
 void frmDiary::showAbout()

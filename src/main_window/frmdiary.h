@@ -2,12 +2,15 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class Diary;
 class DiaryJournal;
 class EntryCommands;
+class EntryDays;
 class EntryGrid;
+class EntryTexts;
 class Environment;
 class FileCommands;
 class MonthCalendar;
@@ -57,6 +60,7 @@ private:
     void createToolbar();
     void createCalendar();
     void createGrid();
+    std::function<bool(QDate)> dayHoldsEntries() const;
     void formLoad();
     void layoutGrid();
     void showFileName();
@@ -64,6 +68,7 @@ private:
     void NewDiary();
     void DeleteDiary();
     void showSearch();
+    void showFindTexts();
     void showAbout();
     void print();
 
@@ -76,6 +81,8 @@ private:
     const Environment &environment_;
     EntryGrid *Grid = nullptr;
     MonthCalendar *calendar_ = nullptr;
+    EntryDays *entryDays_ = nullptr;
+    EntryTexts *entryTexts_ = nullptr;
     QLabel *PicTallowmere = nullptr;
     PictureButton *PicNew = nullptr;
     PictureButton *PicEdit = nullptr;

@@ -68,6 +68,11 @@ QDate frmSearch::SelectedDate() const
     return calendar_->selectedDate();
 }
 
+void frmSearch::markDays(std::function<bool(QDate)> holdsEntries)
+{
+    calendar_->setMarkedDays(std::move(holdsEntries));
+}
+
 void frmSearch::search()
 {
     // A diary without entries is not searched, and nothing is said.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class Diary;
 class Environment;
@@ -20,6 +21,8 @@ public:
     frmSearch(const Diary &diary, const Environment &environment, QWidget *parent);
 
     QDate SelectedDate() const;
+    // Marks the days that hold entries on the dialog's calendar.
+    void markDays(std::function<bool(QDate)> holdsEntries);
 
 signals:
     // The row of the entry found, or -1 when the search found nothing. With a

@@ -240,6 +240,32 @@ void MonthCalendar::DrawCalendar()
         cell->setPalette(palette);
     }
     showAsSelected(visibleCellOfDay(selectedDate_.day()));
+    showMarks();
+}
+
+void MonthCalendar::setMarkedDays(std::function<bool(QDate)> holdsEntries)
+{
+    holdsEntries_ = std::move(holdsEntries);
+    showMarks();
+}
+
+// A day with entries has a bold number: it stays readable in today's red and
+// on the selected day's highlight, and needs no room of its own in the cell.
+void MonthCalendar::showMarks()
+{
+    const int daysInMonth = monthStart_.isValid() ? monthStart_.daysInMonth() : 0;
+    for (int i = 0; i < CellCount; ++i) {
+        const int day = i - firstDayOffset_ + 1;
+        const bool marked = holdsEntries_ && day >= 1 && day <= daysInMonth &&
+                            holdsEntries_(monthStart_.addDays(day - 1));
+        QLabel *cell = lblDay[std::size_t(i)];
+        if (cell->font().bold() == marked)
+            continue;
+        QFont font = cell->font();
+        font.setBold(marked);
+        cell->setFont(font);
+        cell->setAccessibleDescription(marked ? tr("Holds entries") : QString());
+    }
 }
 
 void MonthCalendar::today()

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFrame>
 #include <array>
+#include <functional>
 
 class Environment;
 class QKeyEvent;
@@ -40,6 +41,11 @@ public:
     void DrawCalendar();
     void today();
 
+    // Which days hold entries, to be marked; no day is marked without it.
+    void setMarkedDays(std::function<bool(QDate)> holdsEntries);
+    // Marks the shown days that hold entries, and only those.
+    void showMarks();
+
 signals:
     void dayDoubleClicked(int index);
 
@@ -67,6 +73,7 @@ private:
     QDate selectedDate_;
     QDate monthStart_;
     int firstDayOffset_ = 0;
+    std::function<bool(QDate)> holdsEntries_;
 
     QLabel *lblDate = nullptr;
     QPushButton *cmdToday = nullptr;

@@ -183,6 +183,25 @@
     </message>
 </context>
 <context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
@@ -238,6 +257,10 @@
     <message>
         <source>%1, today</source>
         <translation>%1, heute</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>Enthält Einträge</translation>
     </message>
 </context>
 <context>
@@ -475,6 +498,10 @@ www.tallowmere.example</translation>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>In &amp;Texten suchen...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -509,6 +536,45 @@ www.tallowmere.example</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology In Texten suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>&amp;Wörter suchen:</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>Kein Eintrag enthält diese Wörter.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>1 Eintrag gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>%1 Einträge gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>fehlend: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>1 Eintragstext übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>%1 Eintragstexte übersprungen</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,25 @@
     </message>
 </context>
 <context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
@@ -238,6 +257,10 @@
     <message>
         <source>%1, today</source>
         <translation>%1, hoy</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>Contiene entradas</translation>
     </message>
 </context>
 <context>
@@ -475,6 +498,10 @@ www.tallowmere.example</translation>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>Buscar en los &amp;textos...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -509,6 +536,45 @@ www.tallowmere.example</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology Buscar en los textos</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>Buscar &amp;palabras:</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>Ninguna entrada contiene estas palabras.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>1 entrada encontrada.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>%1 entradas encontradas.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>faltan: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>ilegibles: %1</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>1 texto de entrada omitido</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>%1 textos de entrada omitidos</translation>
     </message>
 </context>
 <context>

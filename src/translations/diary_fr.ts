@@ -183,6 +183,25 @@
     </message>
 </context>
 <context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
@@ -238,6 +257,10 @@
     <message>
         <source>%1, today</source>
         <translation>%1, aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>Contient des entrées</translation>
     </message>
 </context>
 <context>
@@ -475,6 +498,10 @@ www.tallowmere.example</translation>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>Chercher dans les &amp;textes...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -509,6 +536,45 @@ www.tallowmere.example</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology Chercher dans les textes</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>&amp;Mots à chercher :</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>Aucune entrée ne contient ces mots.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>1 entrée trouvée.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>%1 entrées trouvées.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>manquants : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>illisibles : %1</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>1 texte d’entrée ignoré</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>%1 textes d’entrée ignorés</translation>
     </message>
 </context>
 <context>

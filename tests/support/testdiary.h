@@ -67,6 +67,7 @@ constexpr const char *EntryNew = "mnuGridItem0";
 constexpr const char *EntryEdit = "mnuGridItem1";
 constexpr const char *EntryDelete = "mnuGridItem2";
 constexpr const char *EntrySearch = "mnuGridItem3";
+constexpr const char *EntryFindTexts = "mnuGridItem4";
 constexpr const char *HelpAbout = "mnuHelpItem0";
 } // namespace Menu
 

@@ -1,0 +1,154 @@
+#include "entrytexts.h"
+
+#include "diary.h"
+#include "entrynames.h"
+#include "entrytextfile.h"
+#include "environment.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+EntryTexts::EntryTexts(const Diary &diary, const Environment &environment, QObject *parent)
+    : QObject(parent), diary_(diary), environment_(environment)
+{
+    follow();
+}
+
+void EntryTexts::follow()
+{
+    connect(&diary_, &Diary::rowsAboutToBeInserted, this, [this](int first, int last) {
+        if (following_)
+            held_.insert(held_.begin() + first, std::size_t(last - first + 1), Held());
+    });
+    connect(&diary_, &Diary::rowsAboutToBeRemoved, this, [this](int first, int last) {
+        if (following_)
+            held_.erase(held_.begin() + first, held_.begin() + last + 1);
+    });
+    connect(&diary_, &Diary::rowChanged, this, [this](int row) {
+        if (following_)
+            held_[std::size_t(row)] = Held();
+    });
+    connect(&diary_, &Diary::aboutToReset, this, &EntryTexts::forget);
+}
+
+void EntryTexts::forget()
+{
+    following_ = false;
+    std::vector<Held>().swap(held_);
+    missing_ = 0;
+    unreadable_ = 0;
+}
+
+void EntryTexts::readTexts(const TextSearch::CaseFold &fold)
+{
+    if (fold_ != fold) {
+        forget();
+        fold_ = fold;
+    }
+    if (!following_) {
+        held_.resize(std::size_t(diary_.rowCount()));
+        following_ = true;
+    }
+    missing_ = 0;
+    unreadable_ = 0;
+    for (std::size_t row = 0; row < held_.size(); ++row) {
+        Held &held = held_[row];
+        if (held.state == State::Unread)
+            held = read(int(row));
+        missing_ += held.state == State::Missing;
+        unreadable_ += held.state == State::Unreadable;
+    }
+}
+
+EntryTexts::Held EntryTexts::read(int row) const
+{
+    const QString &subject = diary_.cell(row, Diary::SubjectColumn);
+    const QString &dateKey = diary_.cell(row, Diary::DateColumn);
+    Held held;
+    // The blank last row, or a row without a subject, is no entry with a
+    // text: the entry dialog, too, opens none for it.
+    if (subject.isEmpty()) {
+        held.state = State::NoEntry;
+        return held;
+    }
+    const QByteArray loweredSubject = fold_->lowered(subject);
+    held.subjectLength = qint32(loweredSubject.size());
+
+    QByteArray text;
+    // A row read from elsewhere may name no file the entry folder can hold.
+    const QString path = EntryNames::namesFile(subject, dateKey)
+                             ? environment_.entryTextPath(subject, dateKey)
+                             : QString();
+    if (path.isEmpty()) {
+        held.state = State::Unreadable;
+    } else if (const QFileInfo file(path); !EntryTextFile::exists(file)) {
+        held.state = State::Missing;
+    } else {
+        const EntryTextFile::ContentResult content = EntryTextFile::readContent(file);
+        held.state = content.reason.isEmpty() ? State::Read : State::Unreadable;
+        if (held.state == State::Read)
+            text = EntryTextFile::textBytesOf(content.bytes);
+    }
+
+    const qsizetype length = text.size();
+    held.textLength = qint32(length);
+    held.bytes = QByteArray(held.subjectLength + 1 + length + (length + 7) / 8, '\0');
+    char *out = held.bytes.data();
+    std::copy(loweredSubject.begin(), loweredSubject.end(), out);
+    out += held.subjectLength;
+    *out++ = '\n';
+    auto *capitals = reinterpret_cast<unsigned char *>(out + length);
+    const TextSearch::CaseFold &fold = *fold_;
+    const char *in = text.constData();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char lowered = fold.lower(in[i]);
+        out[i] = lowered;
+        if (lowered != in[i])
+            capitals[i / 8] |= static_cast<unsigned char>(1u << (i % 8));
+    }
+    return held;
+}
+
+QByteArray EntryTexts::textOf(const Held &held) const
+{
+    const QByteArrayView lowered = held.loweredText();
+    const auto *capitals = reinterpret_cast<const unsigned char *>(lowered.data() + lowered.size());
+    QByteArray text(lowered.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < lowered.size(); ++i)
+        text[i] = (capitals[i / 8] >> (i % 8)) & 1 ? fold_->upper(lowered[i]) : lowered[i];
+    return text;
+}
+
+std::vector<int> EntryTexts::find(const TextSearch::Query &query,
+                                  const std::vector<int> *among) const
+{
+    std::vector<int> found;
+    if (query.isEmpty() || !following_)
+        return found;
+    auto test = [&](int row) {
+        const Held &held = held_[std::size_t(row)];
+        if (held.state != State::NoEntry && held.state != State::Unread &&
+            query.matches(held.lowered()))
+            found.push_back(row);
+    };
+    if (among) {
+        for (const int row : *among) {
+            if (row >= 0 && row < int(held_.size()))
+                test(row);
+        }
+    } else {
+        for (int row = 0; row < int(held_.size()); ++row)
+            test(row);
+    }
+    return found;
+}
+
+TextSearch::ShownLine EntryTexts::shownLine(int row, const TextSearch::Query &query) const
+{
+    if (!following_ || row < 0 || row >= int(held_.size()))
+        return {};
+    const Held &held = held_[std::size_t(row)];
+    if (held.state != State::Read)
+        return {};
+    return TextSearch::shownLine(textOf(held), held.loweredText(), query);
+}
