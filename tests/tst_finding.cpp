@@ -1,6 +1,7 @@
 #include "core/diary.h"
 #include "core/diarysearch.h"
 #include "core/entrydays.h"
+#include "core/entrytextfile.h"
 #include "core/entrytexts.h"
 #include "core/environment.h"
 #include "core/regionalsettings.h"
@@ -54,6 +55,8 @@ private slots:
     void queryNarrows();
     void shownLine_data();
     void shownLine();
+    void textsInAnyScript_data();
+    void textsInAnyScript();
     void textsAreReadAndSkipped();
     void textsFollowTheDiary();
 };
@@ -233,6 +236,9 @@ void tst_Finding::queryNarrows_data()
                                   << "d" << false;
     QTest::newRow("case aside") << "Den"
                                 << "dENT" << true;
+    QTest::newRow("another script") << QStringLiteral("Вра") << QStringLiteral("вРАЧ") << true;
+    QTest::newRow("a word the code page lacks, dropped")
+        << QStringLiteral("dent вра") << "dent" << false;
 }
 
 void tst_Finding::queryNarrows()
@@ -280,6 +286,52 @@ void tst_Finding::shownLine()
     const QByteArray bytes = text.toLatin1();
     QTEST(marked(TextSearch::shownLine(bytes, fold.lowered(QByteArrayView(bytes)), query)),
           "shown");
+}
+
+void tst_Finding::textsInAnyScript_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // empty: not found
+
+    const QString cyrillic = QStringLiteral("Понедельник\nВстреча с ВРАЧОМ, café и чай");
+    QTest::newRow("a word of another script, in another case")
+        << cyrillic << QStringLiteral("врачом") << QStringLiteral("Встреча с [ВРАЧОМ], café и чай");
+    QTest::newRow("typed in capitals")
+        << cyrillic << QStringLiteral("ПОНЕДЕЛЬНИК") << QStringLiteral("[Понедельник]");
+    QTest::newRow("a code page word in a UTF-8 text")
+        << cyrillic << QStringLiteral("CAFÉ чай")
+        << QStringLiteral("Встреча с ВРАЧОМ, [café] и [чай]");
+    QTest::newRow("the subject and a word of the text")
+        << cyrillic << QStringLiteral("notes чай")
+        << QStringLiteral("Встреча с ВРАЧОМ, café и [чай]");
+    QTest::newRow("a word no text holds") << cyrillic << QStringLiteral("врачи") << QString();
+    QTest::newRow("a word of another script in a code page text")
+        << QStringLiteral("Meeting the doctor") << QStringLiteral("doctor чай") << QString();
+    QTest::newRow("signs beyond the basic plane")
+        << QStringLiteral("Tea 🍵 at Łódź") << QStringLiteral("łódź")
+        << QStringLiteral("Tea 🍵 at [Łódź]");
+}
+
+void tst_Finding::textsInAnyScript()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    QTemporaryDir folder;
+    const Environment environment(unitedStates, folder.path());
+    Diary diary;
+    addEntries(diary, {"12-1-2026|notes"});
+    QVERIFY(EntryTextFile::write(environment.entryTextPath("notes", "12-1-2026"), text).ok);
+
+    EntryTexts texts(diary, environment);
+    const TextSearch::CaseFold fold(unitedStates);
+    texts.readTexts(fold);
+    const TextSearch::Query query(typed, fold);
+    QCOMPARE(texts.find(query), shown.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
+    if (!shown.isEmpty())
+        QCOMPARE(marked(texts.shownLine(0, query)), shown);
 }
 
 void tst_Finding::textsAreReadAndSkipped()

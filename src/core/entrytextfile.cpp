@@ -85,6 +85,11 @@ QByteArray contentOf(const QString &text)
     return content;
 }
 
+bool isUtf8(const QByteArray &content)
+{
+    return content.startsWith(utf8Mark);
+}
+
 QString decoded(const QByteArray &content)
 {
     if (content.startsWith(utf8Mark)) {

@@ -63,6 +63,9 @@ QString textOf(const QByteArray &content);
 // byte for each character of textOf.
 QByteArray textBytesOf(const QByteArray &content);
 
+// Whether the file's bytes are UTF-8 behind its mark.
+bool isUtf8(const QByteArray &content);
+
 // The file's characters, line ends as they are: UTF-8 behind its mark,
 // Windows-1252 otherwise.
 QString decoded(const QByteArray &content);

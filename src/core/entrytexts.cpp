@@ -71,10 +71,8 @@ EntryTexts::Held EntryTexts::read(int row) const
         held.state = State::NoEntry;
         return held;
     }
-    const QByteArray loweredSubject = fold_->lowered(subject);
-    held.subjectLength = qint32(loweredSubject.size());
 
-    QByteArray text;
+    QByteArray content;
     // A row read from elsewhere may name no file the entry folder can hold.
     const QString path = EntryNames::namesFile(subject, dateKey)
                              ? environment_.entryTextPath(subject, dateKey)
@@ -84,12 +82,22 @@ EntryTexts::Held EntryTexts::read(int row) const
     } else if (const QFileInfo file(path); !EntryTextFile::exists(file)) {
         held.state = State::Missing;
     } else {
-        const EntryTextFile::ContentResult content = EntryTextFile::readContent(file);
-        held.state = content.reason.isEmpty() ? State::Read : State::Unreadable;
-        if (held.state == State::Read)
-            text = EntryTextFile::textBytesOf(content.bytes);
+        EntryTextFile::ContentResult read = EntryTextFile::readContent(file);
+        held.state = read.reason.isEmpty() ? State::Read : State::Unreadable;
+        content = std::move(read.bytes);
     }
+    if (EntryTextFile::isUtf8(content))
+        holdUtf8(held, subject, EntryTextFile::textOf(content));
+    else
+        holdCodePage(held, subject, EntryTextFile::textBytesOf(content));
+    return held;
+}
 
+void EntryTexts::holdCodePage(Held &held, const QString &subject, const QByteArray &text) const
+{
+    const TextSearch::CaseFold &fold = *fold_;
+    const QByteArray loweredSubject = fold.lowered(subject);
+    held.subjectLength = qint32(loweredSubject.size());
     const qsizetype length = text.size();
     held.textLength = qint32(length);
     held.bytes = QByteArray(held.subjectLength + 1 + length + (length + 7) / 8, '\0');
@@ -98,7 +106,6 @@ EntryTexts::Held EntryTexts::read(int row) const
     out += held.subjectLength;
     *out++ = '\n';
     auto *capitals = reinterpret_cast<unsigned char *>(out + length);
-    const TextSearch::CaseFold &fold = *fold_;
     const char *in = text.constData();
     for (qsizetype i = 0; i < length; ++i) {
         const char lowered = fold.lower(in[i]);
@@ -106,12 +113,23 @@ EntryTexts::Held EntryTexts::read(int row) const
         if (lowered != in[i])
             capitals[i / 8] |= static_cast<unsigned char>(1u << (i % 8));
     }
-    return held;
+}
+
+void EntryTexts::holdUtf8(Held &held, const QString &subject, const QString &text) const
+{
+    const QByteArray loweredSubject = fold_->loweredUtf8(subject);
+    const QByteArray original = text.toUtf8();
+    held.encoding = TextSearch::Encoding::Utf8;
+    held.subjectLength = qint32(loweredSubject.size());
+    held.textLength = qint32(original.size());
+    held.bytes = loweredSubject + '\n' + fold_->loweredUtf8(text) + original;
 }
 
 QByteArray EntryTexts::textOf(const Held &held) const
 {
     const QByteArrayView lowered = held.loweredText();
+    if (held.encoding == TextSearch::Encoding::Utf8)
+        return QByteArray(lowered.data() + lowered.size(), lowered.size());
     const auto *capitals = reinterpret_cast<const unsigned char *>(lowered.data() + lowered.size());
     QByteArray text(lowered.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < lowered.size(); ++i)
@@ -128,7 +146,7 @@ std::vector<int> EntryTexts::find(const TextSearch::Query &query,
     auto test = [&](int row) {
         const Held &held = held_[std::size_t(row)];
         if (held.state != State::NoEntry && held.state != State::Unread &&
-            query.matches(held.lowered()))
+            query.matches(held.lowered(), held.encoding))
             found.push_back(row);
     };
     if (among) {
@@ -150,5 +168,5 @@ TextSearch::ShownLine EntryTexts::shownLine(int row, const TextSearch::Query &qu
     const Held &held = held_[std::size_t(row)];
     if (held.state != State::Read)
         return {};
-    return TextSearch::shownLine(textOf(held), held.loweredText(), query);
+    return TextSearch::shownLine(textOf(held), held.loweredText(), query, held.encoding);
 }

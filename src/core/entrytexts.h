@@ -15,8 +15,10 @@ class Environment;
 // only its own text, which is read again at the next search, and another
 // diary drops them all.
 //
-// A text is held as its bytes in lower case and one bit per byte for the
-// capitals, so that the texts take little more memory than their files.
+// A text in the code page is held as its bytes in lower case and one bit per
+// byte for the capitals, so that the texts take little more memory than their
+// files. A text in UTF-8 (one the code page cannot hold) is held in lower
+// case and as it is.
 class EntryTexts : public QObject
 {
     Q_OBJECT
@@ -44,12 +46,14 @@ public:
 private:
     enum class State : quint8 { Unread, NoEntry, Read, Missing, Unreadable };
     struct Held {
-        // The subject, "\n", the text, all in lower case; then a bit for
-        // each byte of the text, set where the text has a capital.
+        // The subject, "\n", the text, all in lower case and in encoding;
+        // then, in the code page, a bit for each byte of the text, set where
+        // the text has a capital, and in UTF-8 the text as it is.
         QByteArray bytes;
         qint32 subjectLength = 0;
         qint32 textLength = 0;
         State state = State::Unread;
+        TextSearch::Encoding encoding = TextSearch::Encoding::CodePage;
 
         QByteArrayView lowered() const
         {
@@ -63,6 +67,8 @@ private:
     void follow();
     void forget();
     Held read(int row) const;
+    void holdCodePage(Held &held, const QString &subject, const QByteArray &text) const;
+    void holdUtf8(Held &held, const QString &subject, const QString &text) const;
     QByteArray textOf(const Held &held) const;
 
     const Diary &diary_;

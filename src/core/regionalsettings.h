@@ -16,6 +16,8 @@ public:
 
     static RegionalSettings fromSystem();
 
+    const QLocale &locale() const { return locale_; }
+
     QString shortDate(QDate date) const;
     QString longDate(QDate date) const;
     QString timeText(QTime time) const;

@@ -31,7 +31,7 @@ int commonness(char byte)
 
 } // namespace
 
-CaseFold::CaseFold(const RegionalSettings &regional)
+CaseFold::CaseFold(const RegionalSettings &regional) : locale_(regional.locale())
 {
     std::array<int, 256> capitals{};
     for (int byte = 0; byte < 256; ++byte) {
@@ -74,22 +74,65 @@ QByteArray CaseFold::lowered(const QString &text) const
     return lowered(QByteArrayView(CodePage::encode(text)));
 }
 
+QByteArray CaseFold::loweredUtf8(QStringView text) const
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].unicode() < 0x80) {
+            out.append(lower(char(text[i].unicode())));
+            ++i;
+            continue;
+        }
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QString character = text.sliced(i, length).toString();
+        const QByteArray original = character.toUtf8();
+        QByteArray chosen = original;
+        for (const QString &candidate : {locale_.toLower(character), character.toLower()}) {
+            if (const QByteArray bytes = candidate.toUtf8(); bytes.size() == original.size()) {
+                chosen = bytes;
+                break;
+            }
+        }
+        out.append(chosen);
+        i += length;
+    }
+    return out;
+}
+
 Query::Query(const QString &typed, const CaseFold &fold)
 {
     for (const QString &word : typed.simplified().split(QChar(u' '), Qt::SkipEmptyParts)) {
-        if (!CodePage::holds(word))
-            unmatchable_ = true;
+        utf8_.add(fold.loweredUtf8(word));
+        if (CodePage::holds(word))
+            codePage_.add(fold.lowered(word));
         else
-            words_.push_back(fold.lowered(word));
+            codePage_.unmatchable = true;
     }
+}
+
+void Query::Words::add(QByteArray word)
+{
+    const auto rarest = std::min_element(
+        word.begin(), word.end(), [](char a, char b) { return commonness(a) < commonness(b); });
+    const qsizetype place = rarest - word.begin();
     // The longest word is the rarest, as a rule: it is looked for first.
-    std::stable_sort(words_.begin(), words_.end(),
-                     [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
-    for (const QByteArray &word : words_) {
-        const auto rarest = std::min_element(
-            word.begin(), word.end(), [](char a, char b) { return commonness(a) < commonness(b); });
-        found_.push_back({word, rarest - word.begin()});
-    }
+    const auto after = std::find_if(words.begin(), words.end(), [&word](const Word &w) {
+        return w.bytes.size() < word.size();
+    });
+    words.insert(after, Word{std::move(word), place});
+}
+
+bool Query::Words::partOf(const Words &later) const
+{
+    if (unmatchable && !later.unmatchable)
+        return false;
+    return std::all_of(words.begin(), words.end(), [&later](const Word &w) {
+        return std::any_of(later.words.begin(), later.words.end(),
+                           [&w](const Word &v) { return v.bytes.contains(w.bytes); });
+    });
 }
 
 qsizetype Query::Word::indexIn(QByteArrayView lowered, qsizetype from) const
@@ -113,31 +156,27 @@ qsizetype Query::Word::indexIn(QByteArrayView lowered, qsizetype from) const
     return -1;
 }
 
-bool Query::matches(QByteArrayView lowered) const
+bool Query::matches(QByteArrayView lowered, Encoding encoding) const
 {
-    if (unmatchable_ || found_.empty())
+    const Words &set = in(encoding);
+    if (set.unmatchable || set.words.empty())
         return false;
-    return std::all_of(found_.begin(), found_.end(),
+    return std::all_of(set.words.begin(), set.words.end(),
                        [lowered](const Word &word) { return word.indexIn(lowered) >= 0; });
 }
 
 bool Query::narrows(const Query &previous) const
 {
-    if (previous.isEmpty() || previous.unmatchable_)
-        return false;
-    return std::all_of(previous.words_.begin(), previous.words_.end(), [this](const QByteArray &w) {
-        return std::any_of(words_.begin(), words_.end(),
-                           [&w](const QByteArray &v) { return v.contains(w); });
-    });
+    return !previous.isEmpty() && previous.codePage_.partOf(codePage_) &&
+           previous.utf8_.partOf(utf8_);
 }
 
-QList<std::pair<int, int>> Query::occurrences(QByteArrayView lowered) const
+QList<std::pair<int, int>> Query::occurrences(QByteArrayView lowered, Encoding encoding) const
 {
     QList<std::pair<int, int>> found;
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        const int length = int(words_[i].size());
-        for (qsizetype at = found_[i].indexIn(lowered); at >= 0;
-             at = found_[i].indexIn(lowered, at + length))
+    for (const Word &word : in(encoding).words) {
+        const int length = int(word.bytes.size());
+        for (qsizetype at = word.indexIn(lowered); at >= 0; at = word.indexIn(lowered, at + length))
             found.append({int(at), int(at) + length});
     }
     std::sort(found.begin(), found.end());
@@ -151,7 +190,8 @@ QList<std::pair<int, int>> Query::occurrences(QByteArrayView lowered) const
     return joined;
 }
 
-ShownLine shownLine(QByteArrayView text, QByteArrayView lowered, const Query &query)
+ShownLine shownLine(QByteArrayView text, QByteArrayView lowered, const Query &query,
+                    Encoding encoding)
 {
     // The line to show, as [start, end) in the text.
     std::pair<qsizetype, qsizetype> chosen{-1, -1};
@@ -162,9 +202,9 @@ ShownLine shownLine(QByteArrayView text, QByteArrayView lowered, const Query &qu
         if (end < 0)
             end = lowered.size();
         const QByteArrayView line = lowered.sliced(start, end - start);
-        if (query.matches(line))
+        if (query.matches(line, encoding))
             chosen = {start, end};
-        else if (holdingSome.first < 0 && !query.occurrences(line).isEmpty())
+        else if (holdingSome.first < 0 && !query.occurrences(line, encoding).isEmpty())
             holdingSome = {start, end};
         if (firstWritten.first < 0 && !line.trimmed().isEmpty())
             firstWritten = {start, end};
@@ -175,9 +215,16 @@ ShownLine shownLine(QByteArrayView text, QByteArrayView lowered, const Query &qu
     if (chosen.first < 0)
         return {};
 
-    const qsizetype length = chosen.second - chosen.first;
-    ShownLine shown{CodePage::decode(text.sliced(chosen.first, length)),
-                    query.occurrences(lowered.sliced(chosen.first, length))};
+    const QByteArrayView line = text.sliced(chosen.first, chosen.second - chosen.first);
+    ShownLine shown{encoding == Encoding::Utf8 ? QString::fromUtf8(line) : CodePage::decode(line),
+                    query.occurrences(lowered.sliced(chosen.first, line.size()), encoding)};
+    if (encoding == Encoding::Utf8) {
+        // From places among the bytes to places among the characters.
+        for (auto &range : shown.words) {
+            range = {int(QString::fromUtf8(line.first(range.first)).size()),
+                     int(QString::fromUtf8(line.first(range.second)).size())};
+        }
+    }
     if (!shown.words.isEmpty() && shown.words.front().first > farIn) {
         // Start at a word, a little before the first one found.
         int cut = shown.words.front().first - leadBeforeWord;
