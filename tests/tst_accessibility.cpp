@@ -56,7 +56,7 @@ QStringList unnamedControls(QWidget *window)
     return unnamed;
 }
 
-enum class Window { Main, Search, Entry, Print, About };
+enum class Window { Main, Search, Entry, Print, About, FindTexts };
 
 } // namespace
 
@@ -107,7 +107,8 @@ void tst_Accessibility::inWindow(Window window, const std::function<void(QWidget
         {Window::Search, {"frmSearch", Menu::EntrySearch}},
         {Window::Entry, {"frmDiaryDetails", Menu::EntryNew}},
         {Window::Print, {"frmPrint", Menu::FilePrint}},
-        {Window::About, {"frmAbout", Menu::HelpAbout}}};
+        {Window::About, {"frmAbout", Menu::HelpAbout}},
+        {Window::FindTexts, {"frmFindTexts", Menu::EntryFindTexts}}};
     if (window == Window::Print) {
         test_->addEntry(QStringLiteral("12-7-2026"), QStringLiteral("8:00:00 AM"),
                         QStringLiteral("dentist"), QByteArray("x\r\n"));
@@ -156,6 +157,8 @@ void tst_Accessibility::namesAndRoles_data()
     add("Add", Window::Entry, "cmdAdd", QAccessible::Button, "Add");
     add("print selection", Window::Print, "OptPrint0", QAccessible::RadioButton, "Print Selection");
     add("print all", Window::Print, "OptPrint1", QAccessible::RadioButton, "Print All");
+    add("words to find", Window::FindTexts, "txtFind", QAccessible::EditableText, "Find words:");
+    add("entries found", Window::FindTexts, "lstFound", QAccessible::Tree, "Entries found");
     add("about's logo", Window::About, "PicTallowmere", QAccessible::Graphic,
         "Tallowmere Information Technology");
 }

@@ -43,6 +43,7 @@ void frmFindTexts::createControls()
     model_ = new FoundEntriesModel(diary_, texts_, fold_, this);
     lstFound = new QTreeView(this);
     lstFound->setObjectName(QStringLiteral("lstFound"));
+    lstFound->setAccessibleName(tr("Entries found"));
     lstFound->setModel(model_);
     lstFound->setRootIsDecorated(false);
     lstFound->setUniformRowHeights(true);

@@ -576,6 +576,10 @@ www.tallowmere.example</translation>
         <source>%1 entry texts skipped</source>
         <translation>%1 Eintragstexte übersprungen</translation>
     </message>
+    <message>
+        <source>Entries found</source>
+        <translation>Gefundene Einträge</translation>
+    </message>
 </context>
 <context>
     <name>frmPrint</name>

@@ -576,6 +576,10 @@ www.tallowmere.example</translation>
         <source>%1 entry texts skipped</source>
         <translation>%1 textes d’entrée ignorés</translation>
     </message>
+    <message>
+        <source>Entries found</source>
+        <translation>Entrées trouvées</translation>
+    </message>
 </context>
 <context>
     <name>frmPrint</name>
