@@ -43,7 +43,7 @@ bool readHeader(QDataStream &in, Header &header)
     in >> foundMagic >> foundVersion;
     if (foundMagic != magic || foundVersion != version)
         return false;
-    in >> header.diaryFileName >> header.stamp.size >> header.stamp.modified >> header.stamp.hash >>
+    in >> header.diaryFileName >> header.stamp.size >> header.stamp.modified >> header.stamp.identity >>
         header.started;
     return in.status() == QDataStream::Ok;
 }
@@ -97,7 +97,7 @@ void DiaryJournal::start()
     QDataStream out(&file);
     out.setVersion(streamVersion);
     const FileStamp stamp = diary_.fileStamp();
-    out << magic << version << diary_.fileName() << stamp.size << stamp.modified << stamp.hash
+    out << magic << version << diary_.fileName() << stamp.size << stamp.modified << stamp.identity
         << QDateTime::currentDateTime();
     started_ = file.flush();
 }
