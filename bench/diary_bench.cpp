@@ -703,6 +703,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The entries that Delete moves to the trash go to a trash of the
+    // benchmark's own, beside its diaries, rather than the user's: Qt takes
+    // the trash of the home folder where the file lies on the home's disk.
+    const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     std::vector<char *> rest;
     bool quick = false;
     int memoryEntries = -1;
