@@ -43,8 +43,8 @@ bool readHeader(QDataStream &in, Header &header)
     in >> foundMagic >> foundVersion;
     if (foundMagic != magic || foundVersion != version)
         return false;
-    in >> header.diaryFileName >> header.stamp.size >> header.stamp.modified >> header.stamp.identity >>
-        header.started;
+    in >> header.diaryFileName >> header.stamp.size >> header.stamp.modified >>
+        header.stamp.identity >> header.started;
     return in.status() == QDataStream::Ok;
 }
 
