@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 
 namespace
 {
@@ -48,6 +49,26 @@ QString writeFailure(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
+QString tooLarge(const QString &path)
+{
+    return writeFailure(path,
+                        QCoreApplication::translate("DiaryFile", "It holds more than a million "
+                                                                 "entries, more than this program "
+                                                                 "can open again."));
+}
+
+// Appends the records of the rows from first up to end.
+void appendRecords(const Diary &diary, int first, int end, QByteArray &out)
+{
+    DiaryRecord record;
+    for (int row = first; row < end; ++row) {
+        record.Date = diary.cell(row, Diary::DateColumn);
+        record.Time = diary.cell(row, Diary::TimeColumn);
+        record.Subject = diary.cell(row, Diary::SubjectColumn);
+        record.appendTo(out);
+    }
+}
+
 } // namespace
 
 void DiaryRecord::appendTo(QByteArray &out) const
@@ -65,13 +86,7 @@ QByteArray encode(const Diary &diary)
 {
     QByteArray out;
     out.reserve(qsizetype(diary.rowCount()) * DiaryRecord::Length);
-    DiaryRecord record;
-    for (int row = 0; row < diary.rowCount(); ++row) {
-        record.Date = diary.cell(row, Diary::DateColumn);
-        record.Time = diary.cell(row, Diary::TimeColumn);
-        record.Subject = diary.cell(row, Diary::SubjectColumn);
-        record.appendTo(out);
-    }
+    appendRecords(diary, 0, diary.rowCount(), out);
     return out;
 }
 
@@ -110,22 +125,34 @@ DiaryReadResult read(const QString &path)
 QString write(const QString &path, const QByteArray &bytes)
 {
     if (bytes.size() > MaxBytes)
-        return writeFailure(path, QCoreApplication::translate("DiaryFile",
-                                                              "It holds more than a million "
-                                                              "entries, more than this program "
-                                                              "can open again."));
+        return tooLarge(path);
     const QString reason = WholeFile::write(path, bytes);
     return reason.isEmpty() ? QString() : writeFailure(path, reason);
 }
 
 QString save(Diary &diary, const QString &path)
 {
-    const QByteArray bytes = encode(diary);
-    const QString failure = write(path, bytes);
-    if (!failure.isEmpty())
-        return failure;
+    if (qint64(diary.rowCount()) * DiaryRecord::Length > MaxBytes)
+        return tooLarge(path);
+    // The records go to the file a hundred kilobytes at a time: a large
+    // diary is never held twice in memory, and each piece is still in the
+    // processor's cache when it is written.
+    const QString reason = WholeFile::write(path, [&diary](QIODevice &file) {
+        constexpr int rowsPerPiece = 1024;
+        QByteArray piece;
+        piece.reserve(rowsPerPiece * DiaryRecord::Length);
+        for (int first = 0; first < diary.rowCount(); first += rowsPerPiece) {
+            piece.resize(0);
+            appendRecords(diary, first, std::min(first + rowsPerPiece, diary.rowCount()), piece);
+            if (file.write(piece) != piece.size())
+                return false;
+        }
+        return true;
+    });
+    if (!reason.isEmpty())
+        return writeFailure(path, reason);
     diary.setFileName(path);
-    diary.setFileStamp(FileStamp::of(path, bytes));
+    diary.setFileStamp(FileStamp::of(path));
     diary.setModified(false);
     return {};
 }

@@ -36,11 +36,23 @@ QByteArray hashOf(const QByteArray &bytes)
 
 FileStamp FileStamp::of(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo info(path);
 #ifdef Q_OS_LINUX
-    return {bytes.size(), info.lastModified(), identityOf(path)};
+    return {bytes.size(), QFileInfo(path).lastModified(), identityOf(path)};
 #else
-    return {bytes.size(), info.lastModified(), hashOf(bytes)};
+    return {bytes.size(), QFileInfo(path).lastModified(), hashOf(bytes)};
+#endif
+}
+
+FileStamp FileStamp::of(const QString &path)
+{
+#ifdef Q_OS_LINUX
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified(), identityOf(path)};
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return of(path, file.readAll());
 #endif
 }
 

@@ -26,8 +26,10 @@ struct FileStamp {
     }
     bool operator!=(const FileStamp &other) const { return !(*this == other); }
 
-    // The stamp of the file at path, whose bytes were just read or written.
+    // The stamp of the file at path, whose bytes were just read.
     static FileStamp of(const QString &path, const QByteArray &bytes);
+    // The stamp of the file at path, just written.
+    static FileStamp of(const QString &path);
 
     // Whether the file at path is no longer the one this stamp was taken of.
     // A file that is gone has not changed: saving it loses nothing.

@@ -54,6 +54,11 @@ Result read(const QFileInfo &info, qint64 maxBytes)
 
 QString write(const QString &path, const QByteArray &bytes)
 {
+    return write(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+QString write(const QString &path, const std::function<bool(QIODevice &)> &content)
+{
     const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -66,7 +71,7 @@ QString write(const QString &path, const QByteArray &bytes)
     // A write smaller than the stream's buffer only fills the buffer; a full
     // disk shows when the buffer goes to the file, and commit() does not
     // report that in every Qt, so the buffer is flushed and checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!content(file) || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return why;

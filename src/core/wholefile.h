@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 // Reads and writes a file whole. Reading takes only a plain file and only up
 // to a size: a folder, a pipe or a device under a diary's name must not hang
@@ -33,5 +36,8 @@ Result read(const QFileInfo &info, qint64 maxBytes);
 // with the bytes written to its target. Returns why it failed, in words for
 // the user, or nothing.
 QString write(const QString &path, const QByteArray &bytes);
+// The same with the bytes that content writes into the file, a piece at a
+// time; content returns false when the file did not take them all.
+QString write(const QString &path, const std::function<bool(QIODevice &)> &content);
 
 } // namespace WholeFile
