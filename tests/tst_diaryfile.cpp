@@ -127,7 +127,7 @@ void tst_DiaryFile::anyBytesReopenAsTheSameRows()
     Diary diary;
     diary.load(std::move(opened.rows), path);
     const QString savedPath = folder.filePath(QStringLiteral("saved.dry"));
-    QCOMPARE(DiaryFile::write(savedPath, DiaryFile::encode(diary)), QString());
+    QCOMPARE(DiaryFile::save(diary, savedPath), QString());
     const DiaryReadResult reopened = DiaryFile::read(savedPath);
     QVERIFY2(reopened.ok(), qPrintable(reopened.error));
     QCOMPARE(reopened.rows, rows);

@@ -1,6 +1,7 @@
 #include "core/diary.h"
 #include "core/diaryfile.h"
 #include "core/entrytextfile.h"
+#include "core/wholefile.h"
 #include "main_window/frmdiary.h"
 #include "shared/entrygrid.h"
 #include "support/entrydialog.h"
@@ -138,7 +139,7 @@ int writeDiariesForever(const QString &path)
         const QByteArray subject = "version " + QByteArray::number(version);
         const QByteArray one = record("12-7-2026", "7:05:31 PM", subject);
         const QByteArray bytes = one.repeated(Records + version % 7) + blankRecord;
-        if (!DiaryFile::write(path, bytes).isEmpty())
+        if (!WholeFile::write(path, bytes).isEmpty())
             return 1;
     }
 }

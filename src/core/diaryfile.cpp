@@ -49,14 +49,6 @@ QString writeFailure(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
-QString tooLarge(const QString &path)
-{
-    return writeFailure(path,
-                        QCoreApplication::translate("DiaryFile", "It holds more than a million "
-                                                                 "entries, more than this program "
-                                                                 "can open again."));
-}
-
 // Appends the records of the rows from first up to end.
 void appendRecords(const Diary &diary, int first, int end, QByteArray &out)
 {
@@ -122,18 +114,13 @@ DiaryReadResult read(const QString &path)
     return {decode(file.bytes), {}, FileStamp::of(path, file.bytes)};
 }
 
-QString write(const QString &path, const QByteArray &bytes)
-{
-    if (bytes.size() > MaxBytes)
-        return tooLarge(path);
-    const QString reason = WholeFile::write(path, bytes);
-    return reason.isEmpty() ? QString() : writeFailure(path, reason);
-}
-
 QString save(Diary &diary, const QString &path)
 {
     if (qint64(diary.rowCount()) * DiaryRecord::Length > MaxBytes)
-        return tooLarge(path);
+        return writeFailure(path, QCoreApplication::translate("DiaryFile",
+                                                              "It holds more than a million "
+                                                              "entries, more than this program "
+                                                              "can open again."));
     // The records go to the file a hundred kilobytes at a time: a large
     // diary is never held twice in memory, and each piece is still in the
     // processor's cache when it is written.

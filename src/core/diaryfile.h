@@ -59,13 +59,11 @@ constexpr qint64 MaxBytes = (MaxEntries + 1) * qint64(DiaryRecord::Length);
 // error that names the file and says why.
 DiaryReadResult read(const QString &path);
 
-// Replaces the file at path with bytes. They go to a temporary file beside it
-// first, so the old diary stays whole until the new one is complete. Returns
-// an empty string, or a message that says what failed and names the file.
-QString write(const QString &path, const QByteArray &bytes);
-
-// Writes the diary to path; on success it takes path as its name, the new
-// file's stamp, and counts as saved.
+// Writes the diary to path. The records go to a temporary file beside it
+// first, so the old diary stays whole until the new one is complete. On
+// success the diary takes path as its name, the new file's stamp, and counts
+// as saved. Returns an empty string, or a message that says what failed and
+// names the file.
 QString save(Diary &diary, const QString &path);
 
 } // namespace DiaryFile

@@ -3,7 +3,7 @@
 #include "diary.h"
 #include "regionalsettings.h"
 
-namespace
+namespace DiarySearch
 {
 
 // Whether lower-casing leaves the text as it is. Most diary texts are dates
@@ -23,7 +23,7 @@ bool isLowerCase(const QString &text)
 
 // Lower-cases by the user's rules, without copying text that is lower case
 // already: the search compares every row of the diary.
-bool equalsLowered(const QString &text, const QString &lowered, const RegionalSettings &regional)
+bool matchesLowered(const QString &text, const QString &lowered, const RegionalSettings &regional)
 {
     // A digit, a space or a sign stays itself when lower-cased, in every
     // language; a text that ends in one other than the wanted text's last
@@ -39,11 +39,6 @@ bool equalsLowered(const QString &text, const QString &lowered, const RegionalSe
     return !isLowerCase(text) && regional.toLower(text) == lowered;
 }
 
-} // namespace
-
-namespace DiarySearch
-{
-
 int findEntry(const Diary &diary, const RegionalSettings &regional, const QString &dateKey,
               const QString &subject)
 {
@@ -51,9 +46,9 @@ int findEntry(const Diary &diary, const RegionalSettings &regional, const QStrin
     const QString lowered = regional.toLower(subject.trimmed());
     const int rows = diary.rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (equalsLowered(diary.cell(row, Diary::DateColumn), key, regional) &&
+        if (matchesLowered(diary.cell(row, Diary::DateColumn), key, regional) &&
             (lowered.isEmpty() ||
-             equalsLowered(diary.cell(row, Diary::SubjectColumn), lowered, regional)))
+             matchesLowered(diary.cell(row, Diary::SubjectColumn), lowered, regional)))
             return row;
     }
     return -1;

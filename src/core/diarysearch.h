@@ -15,4 +15,11 @@ namespace DiarySearch
 int findEntry(const Diary &diary, const RegionalSettings &regional, const QString &dateKey,
               const QString &subject);
 
+// Whether a row's text matches lowered, which is in lower case already: the
+// text lower-cased by the regional settings is lowered.
+bool matchesLowered(const QString &text, const QString &lowered, const RegionalSettings &regional);
+
+// Whether lower-casing leaves the text as it is.
+bool isLowerCase(const QString &text);
+
 } // namespace DiarySearch

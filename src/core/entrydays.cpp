@@ -1,23 +1,10 @@
 #include "entrydays.h"
 
 #include "diary.h"
+#include "diarysearch.h"
 #include "regionalsettings.h"
 
 #include <algorithm>
-
-namespace
-{
-
-// Whether lower-casing may change the text under some regional setting:
-// capitals, and any letter beyond ASCII.
-bool mayChangeWhenLowered(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar character) {
-        return character.unicode() >= 0x80 || (character >= u'A' && character <= u'Z');
-    });
-}
-
-} // namespace
 
 EntryDays::EntryDays(const Diary &diary, QObject *parent) : QObject(parent), diary_(diary)
 {
@@ -41,11 +28,9 @@ bool EntryDays::holdsEntries(const QString &dateKey, const RegionalSettings &reg
     const QString wanted = regional.toLower(dateKey.trimmed());
     if (rows_.contains(wanted))
         return true;
-    for (const QString &key : unlowered_) {
-        if (regional.toLower(key) == wanted)
-            return true;
-    }
-    return false;
+    return std::any_of(unlowered_.begin(), unlowered_.end(), [&](const QString &key) {
+        return DiarySearch::matchesLowered(key, wanted, regional);
+    });
 }
 
 void EntryDays::recount()
@@ -63,7 +48,7 @@ void EntryDays::recount()
             continue;
         }
         rows_.insert(key, 1);
-        if (mayChangeWhenLowered(key))
+        if (!DiarySearch::isLowerCase(key))
             unlowered_.insert(key);
     }
     emit changed();
@@ -78,7 +63,7 @@ void EntryDays::count(const QString &dateKey, int change)
         if (change < 0)
             return;
         rows_.insert(dateKey, change);
-        if (mayChangeWhenLowered(dateKey))
+        if (!DiarySearch::isLowerCase(dateKey))
             unlowered_.insert(dateKey);
         emit changed();
         return;

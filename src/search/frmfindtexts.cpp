@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <optional>
 
 frmFindTexts::frmFindTexts(const Diary &diary, EntryTexts &texts, const Environment &environment,
                            QWidget *parent)
@@ -104,13 +105,14 @@ void frmFindTexts::search(bool mayNarrow)
     if (query.isEmpty()) {
         found_.clear();
     } else {
-        if (!textsRead_) {
-            // The first search reads every entry's text.
-            BusyPointer busy;
+        {
+            // The first search reads every entry's text; later ones only
+            // those saved since.
+            std::optional<BusyPointer> busy;
+            if (!textsRead_)
+                busy.emplace();
             texts_.readTexts(fold_);
             textsRead_ = true;
-        } else {
-            texts_.readTexts(fold_);
         }
         const bool narrow = mayNarrow && query.narrows(query_);
         found_ = texts_.find(query, narrow ? &found_ : nullptr);
