@@ -22,8 +22,8 @@
 #include "printing/printcommand.h"
 #include "resulttable.h"
 #include "search/frmfindtexts.h"
-#include "shared/entrygrid.h"
-#include "shared/monthcalendar.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "core/diary.h"
 #include "core/environment.h"
 #include "main_window/frmdiary.h"
-#include "shared/translations.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 

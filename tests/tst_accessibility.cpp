@@ -1,5 +1,5 @@
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
+#include "widgets/entrygrid.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 

@@ -1,6 +1,6 @@
 #include "main_window/frmdiary.h"
-#include "shared/monthcalendar.h"
-#include "shared/readablecolour.h"
+#include "widgets/monthcalendar.h"
+#include "widgets/readablecolour.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 

@@ -1,6 +1,6 @@
 #include "main_window/frmdiary.h"
-#include "shared/monthcalendar.h"
-#include "shared/twips.h"
+#include "widgets/monthcalendar.h"
+#include "widgets/twips.h"
 #include "support/testdiary.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
-#include "shared/monthcalendar.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"

@@ -1,5 +1,5 @@
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
+#include "widgets/entrygrid.h"
 #include "support/diaryrows.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"

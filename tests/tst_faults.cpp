@@ -3,7 +3,7 @@
 #include "core/entrytextfile.h"
 #include "core/wholefile.h"
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
+#include "widgets/entrygrid.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"

@@ -1,6 +1,6 @@
 #include "core/diary.h"
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
+#include "widgets/entrygrid.h"
 #include "support/diaryrows.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"

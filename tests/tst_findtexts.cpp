@@ -1,6 +1,6 @@
 #include "main_window/frmdiary.h"
 #include "search/foundentriesmodel.h"
-#include "shared/entrygrid.h"
+#include "widgets/entrygrid.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"

@@ -1,7 +1,7 @@
 #include "main_window/frmdiary.h"
 #include "printing/pageprinter.h"
 #include "printing/printeddocument.h"
-#include "shared/entrygrid.h"
+#include "widgets/entrygrid.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"

@@ -6,7 +6,7 @@
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
+#include "widgets/entrygrid.h"
 #include "support/diaryrows.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"

@@ -1,5 +1,5 @@
 #include "main_window/frmdiary.h"
-#include "shared/translations.h"
+#include "translations/translations.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"

@@ -2,8 +2,8 @@
 // shown on a real X server by a window manager that frames them.
 #include "entries/frmdiarydetails.h"
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
-#include "shared/twips.h"
+#include "widgets/entrygrid.h"
+#include "widgets/twips.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 

@@ -1,8 +1,8 @@
 #include "frmabout.h"
 
-#include "shared/pictures.h"
-#include "shared/screenplacement.h"
-#include "shared/twips.h"
+#include "widgets/pictures.h"
+#include "widgets/screenplacement.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "core/diary.h"
 #include "core/diaryfile.h"
-#include "shared/busypointer.h"
-#include "shared/entrygrid.h"
-#include "shared/filedialog.h"
-#include "shared/messages.h"
+#include "widgets/busypointer.h"
+#include "widgets/entrygrid.h"
+#include "widgets/filedialog.h"
+#include "widgets/messages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "core/diaryfile.h"
 #include "core/diaryjournal.h"
 #include "core/environment.h"
-#include "shared/busypointer.h"
-#include "shared/entrygrid.h"
-#include "shared/messages.h"
+#include "widgets/busypointer.h"
+#include "widgets/entrygrid.h"
+#include "widgets/messages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 
 #include "core/codepage.h"
 #include "core/entrynames.h"
-#include "shared/pictures.h"
-#include "shared/screenplacement.h"
-#include "shared/twips.h"
+#include "widgets/pictures.h"
+#include "widgets/screenplacement.h"
+#include "widgets/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -9,14 +9,14 @@
 #include "document/filecommands.h"
 #include "document/recovery.h"
 #include "entries/entrycommands.h"
-#include "picturebutton.h"
+#include "widgets/picturebutton.h"
 #include "printing/printcommand.h"
 #include "search/frmfindtexts.h"
 #include "search/frmsearch.h"
-#include "shared/entrygrid.h"
-#include "shared/monthcalendar.h"
-#include "shared/pictures.h"
-#include "shared/twips.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
+#include "widgets/pictures.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "frmprint.h"
 
-#include "shared/screenplacement.h"
-#include "shared/twips.h"
+#include "widgets/screenplacement.h"
+#include "widgets/twips.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

@@ -5,9 +5,9 @@
 #include "frmprint.h"
 #include "pageprinter.h"
 #include "printeddocument.h"
-#include "shared/busypointer.h"
-#include "shared/entrygrid.h"
-#include "shared/messages.h"
+#include "widgets/busypointer.h"
+#include "widgets/entrygrid.h"
+#include "widgets/messages.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>

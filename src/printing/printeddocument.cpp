@@ -5,7 +5,7 @@
 #include "core/entrytextfile.h"
 #include "core/environment.h"
 #include "linewrapping.h"
-#include "shared/messages.h"
+#include "widgets/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "core/entrytexts.h"
 #include "core/environment.h"
 #include "foundentriesmodel.h"
-#include "shared/busypointer.h"
-#include "shared/screenplacement.h"
+#include "widgets/busypointer.h"
+#include "widgets/screenplacement.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

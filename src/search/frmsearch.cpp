@@ -3,11 +3,11 @@
 #include "core/diary.h"
 #include "core/diarysearch.h"
 #include "core/environment.h"
-#include "shared/busypointer.h"
-#include "shared/messages.h"
-#include "shared/monthcalendar.h"
-#include "shared/screenplacement.h"
-#include "shared/twips.h"
+#include "widgets/busypointer.h"
+#include "widgets/messages.h"
+#include "widgets/monthcalendar.h"
+#include "widgets/screenplacement.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

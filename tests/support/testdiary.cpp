@@ -1,8 +1,8 @@
 #include "testdiary.h"
 
 #include "main_window/frmdiary.h"
-#include "shared/entrygrid.h"
-#include "shared/monthcalendar.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 #include "testfiles.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "picturebutton.h"
+#include "widgets/picturebutton.h"
 
-#include "shared/pictures.h"
+#include "widgets/pictures.h"
 
 #include <QLabel>
 #include <QMouseEvent>
