@@ -151,14 +151,6 @@ EntryCommands entryCommands()
     return EntryCommands(&window(), diary(), grid(), environment());
 }
 
-// The view follows the grid's cursor from a queued call; the commands are
-// timed until it has. The repaint that follows is the same for any size of
-// diary and is left to settle() between timings.
-void letViewFollow()
-{
-    setup->window->grid()->syncView();
-}
-
 void settle()
 {
     QCoreApplication::sendPostedEvents();
@@ -169,8 +161,8 @@ void openDiary(int entries)
 {
     fileCommands().openDiaryFile(setup->diaryFiles.at(entries));
     settle();
-    if (grid().rows() != entries + 2)
-        qFatal("the diary of %d entries opened with %d rows", entries, grid().rows());
+    if (diary().entryCount() != entries)
+        qFatal("the diary of %d entries opened with %d", entries, diary().entryCount());
 }
 
 // Times one run of work; the time goes to the benchmark and to the table.
@@ -225,10 +217,7 @@ void benchOpen(benchmark::State &state, int entries)
         // the bare decode, too, starts from nothing.
         files.newFile();
         settle();
-        timed(state, "Open", entries, [&] {
-            files.openDiaryFile(setup->diaryFiles.at(entries));
-            letViewFollow();
-        });
+        timed(state, "Open", entries, [&] { files.openDiaryFile(setup->diaryFiles.at(entries)); });
     }
 }
 
@@ -242,10 +231,7 @@ void benchSave(benchmark::State &state, int entries)
     QFile::remove(saved);
     diary().setFileName(saved);
     for (auto _ : state) {
-        timed(state, "Save", entries, [&] {
-            files.saveFile();
-            letViewFollow();
-        });
+        timed(state, "Save", entries, [&] { files.saveFile(); });
     }
 }
 
@@ -264,15 +250,12 @@ void benchSaveNewEntry(benchmark::State &state, int entries)
     const BenchDiaries::Entry first = BenchDiaries::entry(0);
     const EntryDraft draft{first.dateKey, first.time, QStringLiteral("a new entry"),
                            BenchDiaries::entryText(0)};
-    const QString textFile = environment().entryTextPath(draft.subject, draft.date);
+    const QString textFile = environment().entryTextFile(draft.subject, draft.date).value();
     for (auto _ : state) {
-        timed(state, "Entry save (new)", entries, [&] {
-            saveEntry(commands, draft);
-            letViewFollow();
-        });
-        if (grid().rows() != entries + 3 || !QFile::remove(textFile))
+        timed(state, "Entry save (new)", entries, [&] { saveEntry(commands, draft); });
+        if (diary().entryCount() != entries + 1 || !QFile::remove(textFile))
             qFatal("the new entry was not saved");
-        grid().removeItem(grid().rows() - 2);
+        diary().removeEntry(entries);
         settle();
     }
 }
@@ -292,18 +275,17 @@ void benchSaveNewEntryWithJournal(benchmark::State &state, int entries)
     const BenchDiaries::Entry first = BenchDiaries::entry(0);
     const EntryDraft draft{first.dateKey, first.time, QStringLiteral("a journaled entry"),
                            BenchDiaries::entryText(0)};
-    const QString textFile = journaling.entryTextPath(draft.subject, draft.date);
+    const QString textFile = journaling.entryTextFile(draft.subject, draft.date).value();
     for (auto _ : state) {
         timed(state, "Entry save (journal)", entries, [&] {
             if (commands.saveEntry(draft, &window, [] { return true; }) !=
                 EntryCommands::Saved::Yes)
                 qFatal("the entry was not saved");
-            grid.syncView();
         });
         if (diary.entryCount() != entries + 1 || !QFile::remove(textFile) ||
             QDir(journals.path()).entryList({QStringLiteral("*.journal")}).size() != 1)
             qFatal("the new entry was not saved and journaled");
-        grid.removeItem(grid.rows() - 2);
+        diary.removeEntry(entries);
         settle();
     }
 }
@@ -316,11 +298,8 @@ void benchOverwriteEntry(benchmark::State &state, int entries)
     const EntryDraft draft{last.dateKey, last.time, last.subject,
                            BenchDiaries::entryText(entries - 1)};
     for (auto _ : state) {
-        timed(state, "Entry save (overwrite)", entries, [&] {
-            saveEntry(commands, draft);
-            letViewFollow();
-        });
-        if (grid().row() != entries)
+        timed(state, "Entry save (overwrite)", entries, [&] { saveEntry(commands, draft); });
+        if (grid().currentRow() != entries - 1)
             qFatal("the last entry was not overwritten");
     }
 }
@@ -331,19 +310,18 @@ void benchDeleteFirst(benchmark::State &state, int entries)
     EntryCommands commands = entryCommands();
     int deleted = 0;
     for (auto _ : state) {
-        grid().setRow(1);
+        grid().setCurrentCell(0, Diary::SubjectColumn);
         const EntryRow first = diary().row(0);
         settle();
-        timed(state, "Delete first entry", entries, [&] {
-            commands.deleteCurrentEntry();
-            letViewFollow();
-        });
-        if (grid().rows() != entries + 1 - deleted)
+        timed(state, "Delete first entry", entries, [&] { commands.deleteCurrentEntry(); });
+        if (diary().entryCount() != entries - 1 - deleted)
             qFatal("the first entry was not deleted");
         ++deleted;
         // The entry's text file comes back for the benchmarks that follow.
-        EntryTextFile::write(environment().entryTextPath(first.subject, first.date),
-                             QStringLiteral("text"));
+        if (!EntryTextFile::write(environment().entryTextFile(first.subject, first.date).value(),
+                                  QStringLiteral("text"))
+                 .ok())
+            qFatal("the text of the entry deleted was not written again");
     }
     BenchDiaries::writeTextFiles(setup->folder.path(), deleted);
 }
@@ -360,11 +338,12 @@ void benchSearch(benchmark::State &state, int entries, bool hit)
         timed(state, hit ? "Search hit (last entry)" : "Search miss", entries, [&] {
             found = DiarySearch::findEntry(diary(), environment().regional(),
                                            environment().dateKey(day), subject);
-            grid().setRow(found < 0 ? grid().rows() - 1 : found + 1);
-            grid().setCol(found < 0 ? 0 : 2);
-            letViewFollow();
+            if (found < 0)
+                grid().setCurrentCell(diary().entryCount(), Diary::DateColumn);
+            else
+                grid().setCurrentCell(found, Diary::SubjectColumn);
         });
-        if ((found >= 0) != hit || (hit && grid().row() != entries))
+        if ((found >= 0) != hit || (hit && grid().currentRow() != entries - 1))
             qFatal("the search went wrong");
     }
 }
@@ -374,11 +353,9 @@ void benchDayScan(benchmark::State &state, int entries)
     openDiary(entries);
     EntryCommands commands = entryCommands();
     for (auto _ : state) {
-        timed(state, "Day double-click scan", entries, [&] {
-            benchmark::DoNotOptimize(commands.entryForDay(BenchDiaries::emptyDay()));
-            letViewFollow();
-        });
-        if (grid().row() != entries + 1)
+        timed(state, "Day double-click scan", entries,
+              [&] { benchmark::DoNotOptimize(commands.entryForDay(BenchDiaries::emptyDay())); });
+        if (grid().currentRow() != entries)
             qFatal("the day scan did not end on the blank row");
     }
 }
@@ -391,11 +368,11 @@ void benchPrintAll(benchmark::State &state, int entries)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(setup->folder.filePath(QStringLiteral("all.pdf")));
-        QString problem;
+        Result<> printed;
         timed(state, "Print All to PDF", entries,
-              [&] { problem = printing.printOn(printer, true); });
-        if (!problem.isEmpty())
-            qFatal("printing failed: %s", qPrintable(problem));
+              [&] { printed = printing.printOn(printer, true); });
+        if (!printed.ok())
+            qFatal("printing failed: %s", qPrintable(printed.message()));
     }
 }
 
@@ -441,8 +418,13 @@ void benchMarksAfterSave(benchmark::State &state, int entries)
     const QDate day(2026, 12, 20);
     const EntryDraft draft{environment().dateKey(day), QStringLiteral("7:00:00 PM"),
                            QStringLiteral("a day of its own"), QStringLiteral("text")};
-    const QString textFile = environment().entryTextPath(draft.subject, draft.date);
-    const QLabel *cell = calendar().dayCell(calendar().firstDayOffset() + day.day() - 1);
+    const QString textFile = environment().entryTextFile(draft.subject, draft.date).value();
+    const QLabel *cell = nullptr;
+    for (const QLabel *label : calendar().findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(QLatin1String("lblDay")) && label->isVisible() &&
+            label->text() == QString::number(day.day()))
+            cell = label;
+    }
     Clock_::time_point announced;
     std::chrono::duration<double> took{};
     QObject probe;
@@ -455,7 +437,7 @@ void benchMarksAfterSave(benchmark::State &state, int entries)
         ResultTable::record(QStringLiteral("Marks after entry save"), entries, took.count() * 1000);
         if (!cell->font().bold() || !QFile::remove(textFile))
             qFatal("the day of the entry saved was not marked");
-        grid().removeItem(grid().rows() - 2);
+        diary().removeEntry(entries);
         if (cell->font().bold())
             qFatal("the mark stayed after the entry was deleted");
         settle();
@@ -469,8 +451,10 @@ QStringList textPaths()
 {
     QStringList paths;
     for (int row = 0; row < diary().entryCount(); ++row)
-        paths.append(environment().entryTextPath(diary().cell(row, Diary::SubjectColumn),
-                                                 diary().cell(row, Diary::DateColumn)));
+        paths.append(environment()
+                         .entryTextFile(diary().cell(row, Diary::SubjectColumn),
+                                        diary().cell(row, Diary::DateColumn))
+                         .value());
     return paths;
 }
 
@@ -650,7 +634,7 @@ int measureMemory(int entries)
         FirstPaint painted(shown->grid()->viewport());
         shown->grid()->viewport()->update();
         painted.wait();
-        if (shown->grid()->rows() != entries + 2)
+        if (diary.entryCount() != entries)
             return 1;
     }
     std::printf("%.0f\n", peakMemoryKb());

@@ -11,28 +11,31 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(data, qsizetype(size));
-    std::vector<EntryRow> rows = DiaryFile::decode(bytes);
-    const std::size_t records = size / DiaryRecord::Length;
-    FUZZ_REQUIRE(rows.size() == records || rows.size() == records + 1);
-    FUZZ_REQUIRE(rows.back().isBlank());
-    for (const EntryRow &row : rows) {
-        FUZZ_REQUIRE(row.date.size() <= DiaryRecord::DateWidth);
-        FUZZ_REQUIRE(row.time.size() <= DiaryRecord::TimeWidth);
-        FUZZ_REQUIRE(row.subject.size() <= DiaryRecord::SubjectWidth);
-        for (const QString *text : {&row.date, &row.time, &row.subject})
-            FUZZ_REQUIRE(!text->startsWith(u' ') && !text->endsWith(u' '));
-    }
-
-    const std::vector<EntryRow> opened = rows;
     Diary diary;
-    diary.load(std::move(rows), QStringLiteral("fuzzed.dry"));
-    FUZZ_REQUIRE(std::size_t(diary.rowCount()) == opened.size());
+    diary.load(DiaryFile::decode(bytes), QStringLiteral("fuzzed.dry"));
+    const int records = int(size / DiaryRecord::Length);
+    FUZZ_REQUIRE(diary.rowCount() == records || diary.rowCount() == records + 1);
+    FUZZ_REQUIRE(diary.row(diary.rowCount() - 1).isBlank());
     FUZZ_REQUIRE(!diary.isModified());
+    std::vector<EntryRow> opened;
+    for (int row = 0; row < diary.rowCount(); ++row) {
+        const EntryRow entry = diary.row(row);
+        FUZZ_REQUIRE(entry.date.size() <= DiaryRecord::DateWidth);
+        FUZZ_REQUIRE(entry.time.size() <= DiaryRecord::TimeWidth);
+        FUZZ_REQUIRE(entry.subject.size() <= DiaryRecord::SubjectWidth);
+        for (const QString *text : {&entry.date, &entry.time, &entry.subject})
+            FUZZ_REQUIRE(!text->startsWith(u' ') && !text->endsWith(u' '));
+        opened.push_back(entry);
+    }
 
     const QByteArray saved = DiaryFile::encode(diary);
     FUZZ_REQUIRE(saved.size() == qsizetype(opened.size()) * DiaryRecord::Length);
     for (qsizetype end = DiaryRecord::Length - 1; end < saved.size(); end += DiaryRecord::Length)
         FUZZ_REQUIRE(saved[end] == '\r');
-    FUZZ_REQUIRE(DiaryFile::decode(saved) == opened);
+    Diary reopened;
+    reopened.load(DiaryFile::decode(saved), QStringLiteral("saved.dry"));
+    FUZZ_REQUIRE(reopened.rowCount() == int(opened.size()));
+    for (int row = 0; row < reopened.rowCount(); ++row)
+        FUZZ_REQUIRE(reopened.row(row) == opened[std::size_t(row)]);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -112,7 +112,7 @@ void tst_Accessibility::inWindow(Window window, const std::function<void(QWidget
     if (window == Window::Print) {
         test_->addEntry(QStringLiteral("12-7-2026"), QStringLiteral("8:00:00 AM"),
                         QStringLiteral("dentist"), QByteArray("x\r\n"));
-        test_->grid().setRow(1);
+        test_->grid().setCurrentCell(0, Diary::SubjectColumn);
     }
     ModalDialogs dialogs;
     dialogs.expect(QString::fromLatin1(opening[window].first), [&check](QWidget *dialog) {

@@ -1,7 +1,7 @@
 #include "main_window/frmdiary.h"
+#include "support/testdiary.h"
 #include "widgets/monthcalendar.h"
 #include "widgets/twips.h"
-#include "support/testdiary.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -85,7 +85,7 @@ QList<int> tst_Calendar::visibleCells() const
 {
     QList<int> cells;
     for (int i = 0; i < MonthCalendar::CellCount; ++i) {
-        if (!calendar()->dayCell(i)->isHidden())
+        if (!dayCellAt(calendar(), i)->isHidden())
             cells.append(i);
     }
     return cells;
@@ -95,7 +95,7 @@ QList<int> tst_Calendar::cellsWhere(bool (tst_Calendar::*test)(const QLabel *) c
 {
     QList<int> cells;
     for (int i = 0; i < MonthCalendar::CellCount; ++i) {
-        if ((this->*test)(calendar()->dayCell(i)))
+        if ((this->*test)(dayCellAt(calendar(), i)))
             cells.append(i);
     }
     return cells;
@@ -143,8 +143,8 @@ void tst_Calendar::monthFillsItsCells()
 
     QCOMPARE(visibleCells(), range(firstCell, lastCell));
     for (int cell = firstCell; cell <= lastCell; ++cell)
-        QCOMPARE(calendar()->dayCell(cell)->text(), QString::number(cell - firstCell + 1));
-    QCOMPARE(calendar()->monthStart(), QDate(today.year(), today.month(), 1));
+        QCOMPARE(dayCellAt(calendar(), cell)->text(), QString::number(cell - firstCell + 1));
+    QCOMPARE(shownMonth(calendar()), QDate(today.year(), today.month(), 1));
     const int todayCell = firstCell + today.day() - 1;
     QCOMPARE(cellsWhere(&tst_Calendar::isRed), QList<int>{todayCell});
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{todayCell});
@@ -169,13 +169,13 @@ void tst_Calendar::marksStayOnVisibleCellsAfterSwitchingMonths()
     setToday(today);
     bar("HSMonth")->setValue(-1);
     QCOMPARE(calendar()->selectedDate(), today.addMonths(-1));
-    QCOMPARE(calendar()->dayCell(0)->text(), QStringLiteral("1"));
+    QCOMPARE(dayCellAt(calendar(), 0)->text(), QStringLiteral("1"));
     QVERIFY(cellsWhere(&tst_Calendar::isRed).isEmpty());
 
     bar("HSMonth")->setValue(0);
 
     QCOMPARE(visibleCells().first(), 3);
-    QCOMPARE(calendar()->dayCell(todayCell)->text(), QString::number(today.day()));
+    QCOMPARE(dayCellAt(calendar(), todayCell)->text(), QString::number(today.day()));
     QCOMPARE(cellsWhere(&tst_Calendar::isRed), QList<int>{todayCell});
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{todayCell});
 }
@@ -210,9 +210,9 @@ void tst_Calendar::stepsAreCountedFromToday()
         bar("HSMonth")->setValue(value);
 
     QCOMPARE(calendar()->selectedDate(), selected);
-    QCOMPARE(calendar()->monthStart(), QDate(selected.year(), selected.month(), 1));
+    QCOMPARE(shownMonth(calendar()), QDate(selected.year(), selected.month(), 1));
     QCOMPARE(label("lblYear")->text(), selected.toString(u"yyyy"));
-    const int selectedCell = calendar()->firstDayOffset() + selected.day() - 1;
+    const int selectedCell = firstDayIndex(calendar()) + selected.day() - 1;
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{selectedCell});
     const QList<int> red = todayMarked ? QList<int>{selectedCell} : QList<int>{};
     QCOMPARE(cellsWhere(&tst_Calendar::isRed), red);
@@ -242,7 +242,7 @@ void tst_Calendar::todayBringsBothBarsBack()
     QCOMPARE(bar("HSMonth")->value(), 0);
     QCOMPARE(bar("HSYear")->value(), 0);
     QCOMPARE(calendar()->selectedDate(), QDate(2026, 12, 7));
-    QCOMPARE(calendar()->monthStart(), QDate(2026, 12, 1));
+    QCOMPARE(shownMonth(calendar()), QDate(2026, 12, 1));
     QCOMPARE(label("lblDate")->text(), QStringLiteral("Monday, December 7, 2026"));
     QCOMPARE(cellsWhere(&tst_Calendar::isRed), QList<int>{8});
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{8});
@@ -281,7 +281,7 @@ void tst_Calendar::labelsFollowRegionalSettings()
 
 void tst_Calendar::dayClickMovesHighlightAndKeepsRedMark()
 {
-    QLabel *day20 = calendar()->dayCell(2 + 19);
+    QLabel *day20 = dayCellAt(calendar(), 2 + 19);
 
     QTest::mouseClick(day20, Qt::LeftButton);
 
@@ -289,20 +289,20 @@ void tst_Calendar::dayClickMovesHighlightAndKeepsRedMark()
     QCOMPARE(test_->window().SelectedDate(), QDate(2026, 12, 20));
     QCOMPARE(label("lblDate")->text(), QStringLiteral("Sunday, December 20, 2026"));
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{21});
-    QCOMPARE(calendar()->dayCell(8)->frameShape(), QFrame::Box);
+    QCOMPARE(dayCellAt(calendar(), 8)->frameShape(), QFrame::Box);
     QCOMPARE(cellsWhere(&tst_Calendar::isRed), QList<int>{8});
     // Today's number is red, its border is not.
-    const QImage today = calendar()->dayCell(8)->grab().toImage();
+    const QImage today = dayCellAt(calendar(), 8)->grab().toImage();
     QCOMPARE(today.pixelColor(0, today.height() / 2),
              calendar()->palette().color(QPalette::ButtonText));
-    QCOMPARE(calendar()->monthStart(), QDate(2026, 12, 1));
+    QCOMPARE(shownMonth(calendar()), QDate(2026, 12, 1));
     QCOMPARE(bar("HSMonth")->value(), 0);
     QCOMPARE(label("lblMonth")->text(), QStringLiteral("december"));
 }
 
 void tst_Calendar::rightClickOnDaySelectsNothing()
 {
-    QTest::mouseClick(calendar()->dayCell(20), Qt::RightButton);
+    QTest::mouseClick(dayCellAt(calendar(), 20), Qt::RightButton);
 
     QCOMPARE(calendar()->selectedDate(), QDate(2026, 12, 7));
     QCOMPARE(cellsWhere(&tst_Calendar::isHighlighted), QList<int>{8});
@@ -331,7 +331,7 @@ void tst_Calendar::secondCalendarAtAnotherTopWorksOnItsOwn()
     QCOMPARE(calendar()->selectedDate(), QDate(2026, 12, 7));
 
     bar("HSYear")->setValue(1);
-    QTest::mouseClick(second->dayCell(second->firstDayOffset() + 14), Qt::LeftButton);
+    QTest::mouseClick(dayCellOf(second, 15), Qt::LeftButton);
     QCOMPARE(second->selectedDate(), QDate(2027, 2, 15));
     QCOMPARE(calendar()->selectedDate(), QDate(2027, 12, 7));
     QCOMPARE(label("lblYear")->text(), QStringLiteral("2027"));

@@ -1,11 +1,11 @@
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
-#include "widgets/monthcalendar.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +20,7 @@ QList<int> markedDays(const MonthCalendar *calendar)
 {
     QList<int> days;
     for (int i = 0; i < MonthCalendar::CellCount; ++i) {
-        const QLabel *cell = calendar->dayCell(i);
+        const QLabel *cell = dayCellAt(calendar, i);
         if (!cell->isHidden() && cell->font().bold())
             days.append(cell->text().toInt());
     }
@@ -122,8 +122,7 @@ void tst_DayMarks::marksFollowSaveAndDelete()
     QVERIFY(isHighlighted(cell));
 
     // Deleting the entry takes the mark away unless the day holds another.
-    test_->grid().setRow(test_->grid().rows() - 2);
-    test_->grid().setCol(2);
+    test_->grid().setCurrentCell(test_->diary().entryCount() - 1, 2);
     ModalDialogs deleting;
     deleting.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
                            QMessageBox::Question, QMessageBox::Yes);

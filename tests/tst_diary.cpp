@@ -1,8 +1,13 @@
 #include "core/diary.h"
+#include "core/diaryjournal.h"
 #include "core/diarysearch.h"
 #include "core/regionalsettings.h"
 #include "support/entryrows.h"
+#include "support/testfiles.h"
 
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -16,14 +21,6 @@ const EntryRow a{"12-6-2026", "9:00:00 AM", "a"};
 const EntryRow b{"12-7-2026", "7:05:31 PM", "b"};
 const EntryRow c{"12-8-2026", "8:00:00 PM", "c"};
 
-EntryRows rowsOf(const Diary &diary)
-{
-    EntryRows rows;
-    for (int row = 0; row < diary.rowCount(); ++row)
-        rows.push_back(diary.row(row));
-    return rows;
-}
-
 // What the diary announces, in order, each with its row count at that moment:
 // a view must see the old count before a change and the new one after it.
 class Announcements
@@ -31,18 +28,19 @@ class Announcements
 public:
     explicit Announcements(const Diary &diary) : diary_(diary)
     {
-        connect(&Diary::rowsAboutToBeInserted, [this](int first, int last) {
+        connect(&Diary::rowsAboutToBeInserted, [this](const QModelIndex &, int first, int last) {
             note(QStringLiteral("inserting %1-%2").arg(first).arg(last));
         });
         connect(&Diary::rowsInserted, [this] { note(QStringLiteral("inserted")); });
-        connect(&Diary::rowsAboutToBeRemoved, [this](int first, int last) {
+        connect(&Diary::rowsAboutToBeRemoved, [this](const QModelIndex &, int first, int last) {
             note(QStringLiteral("removing %1-%2").arg(first).arg(last));
         });
         connect(&Diary::rowsRemoved, [this] { note(QStringLiteral("removed")); });
-        connect(&Diary::rowChanged,
-                [this](int row) { note(QStringLiteral("changed %1").arg(row)); });
-        connect(&Diary::aboutToReset, [this] { note(QStringLiteral("resetting")); });
-        connect(&Diary::reset, [this] { note(QStringLiteral("reset")); });
+        connect(&Diary::dataChanged, [this](const QModelIndex &topLeft) {
+            note(QStringLiteral("changed %1").arg(topLeft.row()));
+        });
+        connect(&Diary::modelAboutToBeReset, [this] { note(QStringLiteral("resetting")); });
+        connect(&Diary::modelReset, [this] { note(QStringLiteral("reset")); });
         connect(&Diary::fileNameChanged,
                 [this](const QString &name) { note(QStringLiteral("fileName ") + name); });
         connect(&Diary::entryAdded, [this](const EntryRow &entry) {
@@ -89,6 +87,8 @@ private slots:
     void change();
     void findEntry_data();
     void findEntry();
+    void journalReplay_data();
+    void journalReplay();
 };
 
 void tst_Diary::change_data()
@@ -109,38 +109,32 @@ void tst_Diary::change_data()
         << EntryRows{c, blank} << true
         << QStringList{"inserting 0-0 @1", "inserted @2", "entry added c @2"};
     QTest::newRow("replace a row")
-        << EntryRows{a, b} << false << Change([](Diary &d) { d.replaceRow(0, c); })
+        << EntryRows{a, b} << false << Change([](Diary &d) { d.replaceEntry(0, c); })
         << EntryRows{c, b, blank} << true
         << QStringList{"changed 0 @3", "entry replaced a by c @3", "modified @3"};
-    QTest::newRow("set a cell") << EntryRows{a, b} << false << Change([](Diary &d) {
-        d.setCell(1, Diary::SubjectColumn, QStringLiteral("x"));
-    }) << EntryRows{a, {b.date, b.time, "x"}, blank}
-                                << true
-                                << QStringList{"changed 1 @3", "entry replaced b by x @3",
-                                               "modified @3"};
     QTest::newRow("remove an entry")
-        << EntryRows{a, b} << false << Change([](Diary &d) { d.removeRow(0); })
+        << EntryRows{a, b} << false << Change([](Diary &d) { d.removeEntry(0); })
         << EntryRows{b, blank} << true
         << QStringList{"removing 0-0 @3", "removed @2", "entry removed a @2", "modified @2"};
     QTest::newRow("remove the only entry")
-        << EntryRows{a} << false << Change([](Diary &d) { d.removeRow(0); }) << EntryRows{blank}
+        << EntryRows{a} << false << Change([](Diary &d) { d.removeEntry(0); }) << EntryRows{blank}
         << true
         << QStringList{"removing 0-0 @2", "removed @1", "entry removed a @1", "modified @1"};
     QTest::newRow("the blank last row is never removed")
-        << EntryRows{a, b} << false << Change([](Diary &d) { d.removeRow(2); })
+        << EntryRows{a, b} << false << Change([](Diary &d) { d.removeEntry(2); })
         << EntryRows{a, b, blank} << false << QStringList{};
     QTest::newRow("nor the blank row of a diary without entries")
-        << EntryRows{} << false << Change([](Diary &d) { d.removeRow(0); }) << EntryRows{blank}
+        << EntryRows{} << false << Change([](Diary &d) { d.removeEntry(0); }) << EntryRows{blank}
         << false << QStringList{};
     QTest::newRow("load: rows without a blank last row gain one")
         << EntryRows{a} << true << Change([](Diary &d) {
-               d.load({b, c}, QStringLiteral("new.dry"));
+               d.load(recordsOf({b, c}), QStringLiteral("new.dry"));
            })
         << EntryRows{b, c, blank} << false
         << QStringList{"resetting @2", "reset @3", "fileName new.dry @3", "unmodified @3"};
     QTest::newRow("load: blank rows inside stay, one blank row last")
         << EntryRows{a, b} << false << Change([](Diary &d) {
-               d.load({blank, a, blank}, QStringLiteral("old.dry"));
+               d.load(recordsOf({blank, a, blank}), QStringLiteral("old.dry"));
            })
         << EntryRows{blank, a, blank} << false << QStringList{"resetting @3", "reset @3"};
     QTest::newRow("load: no rows at all is one blank row")
@@ -172,14 +166,16 @@ void tst_Diary::change()
     QFETCH(QStringList, announced);
 
     Diary diary;
-    diary.load(std::move(before), QStringLiteral("old.dry"));
+    diary.load(recordsOf(before), QStringLiteral("old.dry"));
     diary.setModified(modifiedBefore);
     const Announcements announcements(diary);
+    const QAbstractItemModelTester tester(&diary,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     change(diary);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(rowsOf(diary), after);
+    QCOMPARE(rowsOf(diary.records()), after);
     QCOMPARE(diary.entryCount(), diary.rowCount() - 1);
     QCOMPARE(diary.isModified(), modifiedAfter);
     QCOMPARE(announcements.log, announced);
@@ -225,6 +221,14 @@ void tst_Diary::findEntry_data()
     QTest::newRow("a row's own capitals found exactly") << "en_US"
                                                         << "12-8-2026"
                                                         << "Car" << 5 << 5;
+    // A letter the code page cannot hold is in no row, not even as the "?"
+    // a record would hold in its place; in Turkish its lower case is i.
+    QTest::newRow("a capital beyond the code page") << "en_US"
+                                                    << "12-9-2026"
+                                                    << "\u0130DEA" << -1 << -1;
+    QTest::newRow("its Turkish lower case") << "tr_TR"
+                                            << "12-9-2026"
+                                            << "\u0130DEA" << -1 << 7;
     QTest::newRow("no entry that day") << "en_US"
                                        << "12-10-2026"
                                        << "" << -1 << -1;
@@ -239,16 +243,80 @@ void tst_Diary::findEntry()
     QFETCH(int, searched);
 
     Diary diary;
-    diary.load({{"12-6-2026", "9:00:00 AM", "dentist"},
-                {"12-7-2026", "7:05:31 PM", "dentist"},
-                {"12-7-2026", "8:00:00 PM", "lunch"},
-                {"12-7-2026", "9:00:00 PM", "dentist"},
-                {"06.12.2026", "19:05:31", QStringLiteral("ärzte")},
-                {"12-8-2026", "", "Car"}},
+    diary.load(recordsOf({{"12-6-2026", "9:00:00 AM", "dentist"},
+                          {"12-7-2026", "7:05:31 PM", "dentist"},
+                          {"12-7-2026", "8:00:00 PM", "lunch"},
+                          {"12-7-2026", "9:00:00 PM", "dentist"},
+                          {"06.12.2026", "19:05:31", QStringLiteral("ärzte")},
+                          {"12-8-2026", "", "Car"},
+                          {"12-9-2026", "", "?dea"},
+                          {"12-9-2026", "", "idea"}}),
                QString());
     QCOMPARE(diary.findEntry(key, subject), exact);
     QCOMPARE(DiarySearch::findEntry(diary, RegionalSettings(QLocale(locale)), key, subject),
              searched);
+}
+
+void tst_Diary::journalReplay_data()
+{
+    QTest::addColumn<Change>("changes");
+    // The journal's bytes as written, for a test to damage.
+    QTest::addColumn<std::function<QByteArray(const QList<QByteArray> &)>>("damage");
+    QTest::addColumn<EntryRows>("base");
+    QTest::addColumn<EntryRows>("replayed");
+
+    using Damage = std::function<QByteArray(const QList<QByteArray> &)>;
+    const Damage none = [](const QList<QByteArray> &written) { return written.last(); };
+    const Change addReplaceRemove = [](Diary &d) {
+        d.addEntry(b);
+        d.replaceEntry(0, c);
+        d.removeEntry(1);
+    };
+    QTest::newRow("every change, onto the diary as on disk")
+        << addReplaceRemove << none << EntryRows{a} << EntryRows{c, blank};
+    QTest::newRow("a replaced row that is gone is added")
+        << Change([](Diary &d) { d.replaceEntry(0, c); }) << none << EntryRows{b}
+        << EntryRows{b, c, blank};
+    // The journal after each change; the second change's record cut in half,
+    // and the third's written after it, as a full disk leaves them.
+    QTest::newRow("a cut record ends the journal")
+        << addReplaceRemove << Damage([](const QList<QByteArray> &written) {
+               const QByteArray second = written[1].mid(written[0].size());
+               return written[0] + second.left(second.size() / 2) +
+                      written[2].mid(written[1].size());
+           })
+        << EntryRows{a} << EntryRows{a, b, blank};
+}
+
+// A journal written as a diary changes, replayed onto the diary's file as
+// the next start finds it.
+void tst_Diary::journalReplay()
+{
+    QFETCH(Change, changes);
+    QFETCH(std::function<QByteArray(const QList<QByteArray> &)>, damage);
+    QFETCH(EntryRows, base);
+    QFETCH(EntryRows, replayed);
+
+    const QTemporaryDir folder;
+    Diary diary;
+    diary.load(recordsOf({a}), QString());
+    DiaryJournal journal(diary, folder.path());
+    QList<QByteArray> written;
+    const auto keep = [&] {
+        const QStringList files = QDir(folder.path()).entryList({"*.journal"}, QDir::Files);
+        written.append(files.isEmpty() ? QByteArray() : fileBytes(folder.filePath(files.first())));
+    };
+    QObject::connect(&diary, &Diary::entryAdded, keep);
+    QObject::connect(&diary, &Diary::entryReplaced, keep);
+    QObject::connect(&diary, &Diary::entryRemoved, keep);
+    changes(diary);
+
+    const QString path = folder.filePath(QStringLiteral("replayed.journal"));
+    writeFileBytes(path, damage(written));
+    Diary restored;
+    restored.load(recordsOf(base), QString());
+    QVERIFY(DiaryJournal::replay(path, restored).ok());
+    QCOMPARE(rowsOf(restored.records()), replayed);
 }
 
 QTEST_GUILESS_MAIN(tst_Diary)

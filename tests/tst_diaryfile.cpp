@@ -89,7 +89,7 @@ void tst_DiaryFile::decode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(EntryRows, rows);
-    QCOMPARE(DiaryFile::decode(bytes), rows);
+    QCOMPARE(rowsOf(DiaryFile::decode(bytes)), rows);
 }
 
 void tst_DiaryFile::anyBytesReopenAsTheSameRows_data()
@@ -112,25 +112,23 @@ void tst_DiaryFile::anyBytesReopenAsTheSameRows()
     const QString path = folder.filePath(QStringLiteral("random.dry"));
     writeFileBytes(path, bytes);
 
-    DiaryReadResult opened = DiaryFile::read(path);
-    QVERIFY2(opened.ok(), qPrintable(opened.error));
+    Diary diary;
+    const Result<> opened = DiaryFile::open(diary, path);
+    QVERIFY2(opened.ok(), qPrintable(opened.message()));
+    const EntryRows rows = rowsOf(diary.records());
     const std::size_t records = std::size_t(bytes.size() / DiaryRecord::Length);
-    QVERIFY(opened.rows.size() == records || opened.rows.size() == records + 1);
-    QVERIFY(opened.rows.back().isBlank());
-    for (const EntryRow &row : opened.rows) {
+    QVERIFY(rows.size() == records || rows.size() == records + 1);
+    for (const EntryRow &row : rows) {
         QVERIFY(row.date.size() <= DiaryRecord::DateWidth);
         QVERIFY(row.time.size() <= DiaryRecord::TimeWidth);
         QVERIFY(row.subject.size() <= DiaryRecord::SubjectWidth);
     }
 
-    const EntryRows rows = opened.rows;
-    Diary diary;
-    diary.load(std::move(opened.rows), path);
     const QString savedPath = folder.filePath(QStringLiteral("saved.dry"));
-    QCOMPARE(DiaryFile::save(diary, savedPath), QString());
-    const DiaryReadResult reopened = DiaryFile::read(savedPath);
-    QVERIFY2(reopened.ok(), qPrintable(reopened.error));
-    QCOMPARE(reopened.rows, rows);
+    QVERIFY(DiaryFile::save(diary, savedPath).ok());
+    Diary reopened;
+    QVERIFY(DiaryFile::open(reopened, savedPath).ok());
+    QCOMPARE(rowsOf(reopened.records()), rows);
 }
 
 void tst_DiaryFile::saveTakesTheFile_data()
@@ -155,16 +153,18 @@ void tst_DiaryFile::saveTakesTheFile()
     Diary diary;
     diary.addEntry({"12-7-2026", "7:05:31 PM", "dentist"});
 
-    QVERIFY(!DiaryFile::save(diary, folder.path()).isEmpty());
+    QVERIFY(!DiaryFile::save(diary, folder.path()).ok());
     QCOMPARE(diary.fileName(), QString());
     QVERIFY(diary.isModified());
 
-    QCOMPARE(DiaryFile::save(diary, path), QString());
+    QVERIFY(DiaryFile::save(diary, path).ok());
     QCOMPARE(diary.fileName(), path);
     QVERIFY(!diary.isModified());
     const QByteArray saved = record("12-7-2026", "7:05:31 PM", "dentist") + blankRecord;
     QCOMPARE(fileBytes(path), saved);
-    QCOMPARE(DiaryFile::read(path).stamp, diary.fileStamp());
+    Diary reopened;
+    QVERIFY(DiaryFile::open(reopened, path).ok());
+    QCOMPARE(reopened.fileStamp(), diary.fileStamp());
 
     const QDateTime savedAt = QFileInfo(path).lastModified();
     if (afterwards == "rewritten") {
@@ -189,30 +189,32 @@ void tst_DiaryFile::whatIsSavedOpensAgainAtTheLimit()
     QTemporaryDir folder;
     const QByteArray entry = record("12-7-2026", "7:05:31 PM", "dentist");
     const QString full = folder.filePath(QStringLiteral("full.dry"));
-    writeFileBytes(full, entry.repeated(int(DiaryFile::MaxEntries)) + blankRecord);
-    QCOMPARE(QFileInfo(full).size(), DiaryFile::MaxBytes);
-    DiaryReadResult read = DiaryFile::read(full);
-    QVERIFY2(read.ok(), qPrintable(read.error));
-    QCOMPARE(qint64(read.rows.size()), DiaryFile::MaxEntries + 1);
+    writeFileBytes(full, entry.repeated(1000000) + blankRecord);
+    Diary diary;
+    const Result<> opened = DiaryFile::open(diary, full);
+    QVERIFY2(opened.ok(), qPrintable(opened.message()));
+    QCOMPARE(diary.entryCount(), 1000000);
 
     // A million records whose last is not blank gain the blank row, and are
     // saved and opened again.
     const QString noBlank = folder.filePath(QStringLiteral("noblank.dry"));
-    writeFileBytes(noBlank, entry.repeated(int(DiaryFile::MaxEntries)));
-    read = DiaryFile::read(noBlank);
-    QVERIFY(read.ok());
-    Diary diary;
-    diary.load(std::move(read.rows), noBlank, read.stamp);
-    QCOMPARE(DiaryFile::save(diary, noBlank), QString());
-    QVERIFY(DiaryFile::read(noBlank).ok());
+    writeFileBytes(noBlank, entry.repeated(1000000));
+    QVERIFY(DiaryFile::open(diary, noBlank).ok());
+    QVERIFY(DiaryFile::save(diary, noBlank).ok());
+    QCOMPARE(QFileInfo(noBlank).size(), 1000001 * 95);
+    QVERIFY(DiaryFile::open(diary, noBlank).ok());
 
     // One entry more is not saved, and the file stays as it was.
     diary.addEntry({"12-8-2026", "8:00:00 AM", "one too many"});
-    const QString refused = DiaryFile::save(diary, noBlank);
-    QVERIFY2(refused.contains(noBlank) && refused.contains(QStringLiteral("million")),
-             qPrintable(refused));
-    QCOMPARE(QFileInfo(noBlank).size(), DiaryFile::MaxBytes);
+    const Result<> refused = DiaryFile::save(diary, noBlank);
+    QVERIFY2(refused.message().contains(noBlank) && refused.message().contains("million"),
+             qPrintable(refused.message()));
+    QCOMPARE(QFileInfo(noBlank).size(), 1000001 * 95);
     QVERIFY(diary.isModified());
+
+    // Nor is a file one record larger opened.
+    writeFileBytes(full, entry.repeated(1000001) + blankRecord);
+    QVERIFY(!DiaryFile::open(diary, full).ok());
 }
 
 #include "tst_diaryfile.moc"

@@ -1,11 +1,11 @@
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
 #include "support/diaryrows.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -117,7 +117,7 @@ void tst_EntryCommands::newStartsAnEmptyEntryOnTheSelectedDay()
     // An entry of that day on the current row must not fill the new one.
     test_->addEntry(QStringLiteral("12-10-2026"), QStringLiteral("9:00:00 AM"), QStringLiteral("x"),
                     QByteArray("x\r\n"));
-    grid().setRow(1);
+    grid().setCurrentCell(0, Diary::SubjectColumn);
     selectDay(10);
     const ShownEntry shown = openedEntry([&] {
         if (fromToolbar)
@@ -162,16 +162,15 @@ void tst_EntryCommands::editOpensTheCurrentRow()
     test_->addEntry(QStringLiteral("12-3-2026"), QStringLiteral("9:30:00 AM"),
                     QStringLiteral("lost"));
     selectDay(10);
-    grid().setRow(row);
-    grid().setCol(2);
+    grid().setCurrentCell(row - 1, 2);
 
     const ShownEntry shown = openedEntry([&] { test_->triggerMenu(Menu::EntryEdit); });
     QTEST(shown.date, "date");
     QTEST(shown.time, "time");
     QTEST(shown.subject, "subject");
     QTEST(shown.text, "text");
-    QCOMPARE(grid().row(), row);
-    QCOMPARE(grid().col(), 0);
+    QCOMPARE(grid().currentRow(), row - 1);
+    QCOMPARE(grid().currentColumn(), row > 0 ? int(Diary::DateColumn) : -1);
 }
 
 void tst_EntryCommands::gridDoubleClickOpensTheRowClicked()
@@ -180,10 +179,10 @@ void tst_EntryCommands::gridDoubleClickOpensTheRowClicked()
                     QStringLiteral("one"), QByteArray("1\r\n"));
     test_->addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"),
                     QStringLiteral("two"), QByteArray("2\r\n"));
-    grid().setRow(1);
-    grid().syncView();
+    grid().setCurrentCell(0, Diary::SubjectColumn);
     // The view's rows start below the header: its row 1 is the grid's row 2.
-    const QPoint subjectOfTwo = grid().visualRect(grid().model()->index(1, 1)).center();
+    const QPoint subjectOfTwo =
+        grid().visualRect(grid().model()->index(1, Diary::SubjectColumn)).center();
 
     const ShownEntry shown = openedEntry([&] {
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, subjectOfTwo);
@@ -191,7 +190,7 @@ void tst_EntryCommands::gridDoubleClickOpensTheRowClicked()
     });
     QCOMPARE(shown.subject, QStringLiteral("two"));
     QCOMPARE(shown.text, QStringLiteral("2"));
-    QCOMPARE(grid().row(), 2);
+    QCOMPARE(grid().currentRow(), 1);
 }
 
 void tst_EntryCommands::doubleClickOutsideTheCellsEditsTheCurrentRow_data()
@@ -211,15 +210,13 @@ void tst_EntryCommands::doubleClickOutsideTheCellsEditsTheCurrentRow()
                     QStringLiteral("one"), QByteArray("1\r\n"));
     test_->addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"),
                     QStringLiteral("two"), QByteArray("2\r\n"));
-    grid().setRow(1);
-    grid().setCol(2);
-    grid().syncView();
+    grid().setCurrentCell(0, 2);
 
     QWidget *target = grid().viewport();
     QPoint at(10, grid().viewport()->height() - 3);
     if (where == QStringLiteral("header")) {
         target = grid().horizontalHeader()->viewport();
-        at = QPoint(grid().columnViewportPosition(0) + 10, 5);
+        at = QPoint(grid().columnViewportPosition(Diary::TimeColumn) + 10, 5);
     } else if (where == QStringLiteral("corner")) {
         target = grid().findChild<QLabel *>();
         at = QPoint(5, 5);
@@ -277,8 +274,7 @@ void tst_EntryCommands::craftedRowsNeverReachFiles()
         VERIFY_DIALOGS(opening);
     }
     QCOMPARE(diary().entryCount(), 1);
-    grid().setRow(1);
-    grid().setCol(2);
+    grid().setCurrentCell(0, 2);
 
     // Edit says why, then opens the entry without a text. (One answerer of
     // dialogs at a time: each lives in a block of its own.)
@@ -297,22 +293,20 @@ void tst_EntryCommands::craftedRowsNeverReachFiles()
     }
 
     // Print stops with the same message before the print dialog.
-    grid().setRow(1);
-    grid().setCol(2);
+    grid().setCurrentCell(0, 2);
     {
         ModalDialogs printing;
         printing.expect(QStringLiteral("frmPrint"), [](QWidget *d) {
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
         });
-        printing.expectMessage(MessageText::CannotNameFile, MessageText::Diary,
-                               QMessageBox::Warning);
+        printing.expectMessage("Nothing was printed.\n\n" + MessageText::CannotNameFile,
+                               MessageText::Diary, QMessageBox::Warning);
         test_->triggerMenu(Menu::FilePrint);
         VERIFY_DIALOGS(printing);
     }
 
     // Delete takes the row and no file.
-    grid().setRow(1);
-    grid().setCol(2);
+    grid().setCurrentCell(0, 2);
     ModalDialogs deleting;
     deleting.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
                            QMessageBox::Question, QMessageBox::Yes);
@@ -346,8 +340,7 @@ void tst_EntryCommands::deleteWithoutAnEntryIsRefused()
                         QByteArray("1\r\n"));
     diary().setModified(false);
     const EntryRows before = diaryRows(diary());
-    grid().setRow(row);
-    grid().setCol(col);
+    grid().setCurrentCell(row - 1, col);
 
     ModalDialogs dialogs;
     dialogs.expectMessage(MessageText::NothingToDelete, MessageText::Diary,
@@ -396,8 +389,7 @@ void tst_EntryCommands::deleteAsks()
             files.append(subject + u' ' + key + QStringLiteral(".txt"));
     }
     diary().setModified(false);
-    grid().setRow(row);
-    grid().setCol(1);
+    grid().setCurrentCell(row - 1, 1);
 
     ModalDialogs dialogs;
     dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
@@ -443,7 +435,7 @@ void tst_EntryCommands::deleteOfAFileThatStaysNamesIt()
                     QStringLiteral("stuck"));
     QVERIFY(QFile::link(outside,
                         test_->entryFile(QStringLiteral("stuck"), QStringLiteral("12-1-2026"))));
-    grid().setRow(1);
+    grid().setCurrentCell(0, Diary::SubjectColumn);
 
     ModalDialogs dialogs;
     QString notice;
@@ -496,8 +488,8 @@ void tst_EntryCommands::dayDoubleClick()
     const ShownEntry entry = openedEntry([&] { doubleClickDay(day); });
     QCOMPARE(entry.date + u'|' + entry.time + u'|' + entry.subject, shown);
     QTEST(entry.text, "text");
-    QTEST(grid().row(), "row");
-    QTEST(grid().col(), "col");
+    QTEST((grid().currentRow() + 1), "row");
+    QTEST(grid().currentColumn(), "col");
 }
 
 QTEST_MAIN(tst_EntryCommands)

@@ -1,11 +1,11 @@
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
 #include "support/diaryrows.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -219,8 +219,8 @@ void tst_EntryDialog::firstEntryFillsTheBlankRow()
     VERIFY_DIALOGS(dialogs);
     // The blanks around the subject go, so that file and record agree.
     QCOMPARE(diaryRows(diary()), (EntryRows{{today, nowText, "lunch"}, {}}));
-    QCOMPARE(grid().row(), 1);
-    QCOMPARE(grid().col(), 2);
+    QCOMPARE(grid().currentRow(), 0);
+    QCOMPARE(grid().currentColumn(), 2);
     QVERIFY(diary().isModified());
     QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("lunch"), today)),
              QByteArray("line one\r\nline two\r\n"));
@@ -262,7 +262,7 @@ void tst_EntryDialog::overwriteQuestion()
     test_->addEntry(today, QStringLiteral("9:15:00 AM"), QStringLiteral("dentist"),
                     QByteArray("old\r\nlines\r\n"));
     diary().setModified(false);
-    grid().setRow(2);
+    grid().setCurrentCell(1, Diary::SubjectColumn);
 
     ModalDialogs dialogs;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {
@@ -280,7 +280,7 @@ void tst_EntryDialog::overwriteQuestion()
     VERIFY_DIALOGS(dialogs);
 
     QCOMPARE(diaryRows(diary()), (EntryRows{first, {today, time, "dentist"}, {}}));
-    QCOMPARE(grid().row(), 2);
+    QCOMPARE(grid().currentRow(), 1);
     QCOMPARE(diary().isModified(), yes);
     QTEST(fileBytes(test_->entryFile(QStringLiteral("dentist"), today)), "bytes");
 }
@@ -289,7 +289,7 @@ void tst_EntryDialog::changedSubjectAddsASecondEntry()
 {
     test_->addEntry(today, QStringLiteral("9:15:00 AM"), QStringLiteral("dentist"),
                     QByteArray("teeth\r\n"));
-    grid().setRow(1);
+    grid().setCurrentCell(0, Diary::SubjectColumn);
 
     ModalDialogs dialogs;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&](QWidget *d) {

@@ -107,7 +107,7 @@ void tst_EntryNames::entryTextPath()
     QFETCH(QString, fileName);
     const QString folder = QDir::tempPath() + QStringLiteral("/entries");
     const Environment environment(RegionalSettings(QLocale(QStringLiteral("en_US"))), folder);
-    const QFileInfo path(environment.entryTextPath(subject, key));
+    const QFileInfo path(environment.entryTextFile(subject, key).value());
     QCOMPARE(path.fileName(), fileName);
     QCOMPARE(path.absolutePath(), folder);
 }
@@ -168,7 +168,7 @@ void tst_EntryNames::everyLocaleKeyFitsItsRecord()
             QVERIFY2(EntryNames::namesFile(QStringLiteral("subject"), key), qPrintable(where));
             QByteArray record;
             DiaryRecord{key, {}, QStringLiteral("subject")}.appendTo(record);
-            QCOMPARE(DiaryFile::decode(record).front().date, key);
+            QCOMPARE(DiaryFile::decode(record).row(0).date, key);
             ++checked;
         }
         // Keys of other days are other keys.

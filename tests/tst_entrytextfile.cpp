@@ -79,8 +79,8 @@ void tst_EntryTextFile::writeGivesBytes()
     QFETCH(QByteArray, bytes);
     const QString file = path(QStringLiteral("x 12-7-2026.txt"));
     writeFileBytes(file, QByteArrayLiteral("a much longer old text, replaced whole\r\n"));
-    const EntryTextFile::Result written = EntryTextFile::write(file, text);
-    QVERIFY2(written.ok, qPrintable(written.error));
+    const Result<> written = EntryTextFile::write(file, text);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
     QCOMPARE(fileBytes(file), bytes);
 }
 
@@ -131,10 +131,10 @@ void tst_EntryTextFile::readGivesText()
     QFETCH(QByteArray, savedAgain);
     const QString file = path(QStringLiteral("r 12-7-2026.txt"));
     writeFileBytes(file, bytes);
-    const EntryTextFile::TextResult read = EntryTextFile::readText(file);
-    QCOMPARE(read.error, QString());
-    QCOMPARE(read.text, text);
-    QVERIFY(EntryTextFile::write(file, read.text).ok);
+    const Result<QString> read = EntryTextFile::readText(file);
+    QCOMPARE(read.message(), QString());
+    QCOMPARE(read.value(), text);
+    QVERIFY(EntryTextFile::write(file, read.value()).ok());
     QCOMPARE(fileBytes(file), savedAgain);
 }
 
@@ -176,12 +176,14 @@ void tst_EntryTextFile::fileOperations()
         QVERIFY(QDir(folder.path()).mkdir(name));
     QCOMPARE(EntryTextFile::exists(file), existing != Existing::Nothing);
 
-    EntryTextFile::Result result;
+    Result<> result;
     switch (operation) {
     case Operation::ReadText: {
-        const EntryTextFile::TextResult read = EntryTextFile::readText(file);
-        QCOMPARE(read.text, QString());
-        result = {read.error.isEmpty(), read.error};
+        const Result<QString> read = EntryTextFile::readText(file);
+        if (read.ok())
+            QCOMPARE(read.value(), QString());
+        else
+            result = read.failure();
         break;
     }
     case Operation::Write:
@@ -191,11 +193,10 @@ void tst_EntryTextFile::fileOperations()
         result = EntryTextFile::remove(file);
         break;
     }
-    QCOMPARE(result.ok, ok);
-    if (ok)
-        QCOMPARE(result.error, QString());
-    else
-        QVERIFY2(result.error.contains(QDir::toNativeSeparators(file)), qPrintable(result.error));
+    QCOMPARE(result.ok(), ok);
+    if (!ok)
+        QVERIFY2(result.message().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(result.message()));
     QCOMPARE(EntryTextFile::exists(file), existsAfter);
     QCOMPARE(QFileInfo(file).isDir(), existing == Existing::Folder);
 }

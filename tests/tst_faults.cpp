@@ -3,12 +3,12 @@
 #include "core/entrytextfile.h"
 #include "core/wholefile.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,7 +139,7 @@ int writeDiariesForever(const QString &path)
         const QByteArray subject = "version " + QByteArray::number(version);
         const QByteArray one = record("12-7-2026", "7:05:31 PM", subject);
         const QByteArray bytes = one.repeated(Records + version % 7) + blankRecord;
-        if (!WholeFile::write(path, bytes).isEmpty())
+        if (!WholeFile::write(path, bytes).ok())
             return 1;
     }
 }
@@ -157,11 +157,9 @@ int openDiaryAndMeasure(const QString &path)
     Diary diary;
     EntryGrid grid(diary, nullptr);
     const qint64 before = peakMemoryKb();
-    DiaryReadResult result = DiaryFile::read(path);
-    if (result.ok())
-        diary.load(std::move(result.rows), path);
-    std::printf("%s %lld %d\n", result.ok() ? "opened" : "refused", peakMemoryKb() - before,
-                grid.rows());
+    const Result<> opened = DiaryFile::open(diary, path);
+    std::printf("%s %lld %d\n", opened.ok() ? "opened" : "refused", peakMemoryKb() - before,
+                grid.model()->rowCount());
     return 0;
 }
 
@@ -400,7 +398,7 @@ void tst_Faults::entrySaveOnTinyDisk()
         kept = shownEntry(d).text;
         clickButton(d, "cmdCancel");
     });
-    diary.grid().setRow(1);
+    diary.grid().setCurrentCell(0, Diary::SubjectColumn);
     diary.triggerMenu(Menu::EntryEdit);
     VERIFY_DIALOGS(dialogs);
 
@@ -512,7 +510,7 @@ void tst_Faults::oddEntryTextFile()
         QTest::mouseClick(today, Qt::LeftButton);
         QTest::mouseDClick(today, Qt::LeftButton);
     } else {
-        diary.grid().setRow(1);
+        diary.grid().setCurrentCell(0, Diary::SubjectColumn);
         diary.triggerMenu(Menu::EntryEdit);
     }
     VERIFY_DIALOGS(dialogs);
@@ -645,7 +643,7 @@ void tst_Faults::largeDiaryMemory()
     const qint64 grownKb = result[1].toLongLong();
     // The header row, a row per record and the blank last row.
     if (opens)
-        QCOMPARE(result[2].toInt(), 1 + int(QFileInfo(path).size() / DiaryRecord::Length) + 1);
+        QCOMPARE(result[2].toInt(), int(QFileInfo(path).size() / DiaryRecord::Length) + 1);
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer keeps freed memory aside, so the peak says nothing here");
 #endif

@@ -1,11 +1,11 @@
 #include "core/diary.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
 #include "support/diaryrows.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -237,8 +237,8 @@ void tst_FileCommands::saveUntitled()
     QCOMPARE(test.window().windowTitle(), captionOf(path));
     QCOMPARE(test.diary().fileName(), path);
     QVERIFY(!test.diary().isModified());
-    QCOMPARE(test.grid().row(), test.grid().rows() - 1);
-    QCOMPARE(test.grid().col(), 2);
+    QCOMPARE(test.grid().currentRow(), test.diary().entryCount());
+    QCOMPARE(test.grid().currentColumn(), 2);
 }
 
 void tst_FileCommands::saveNamedReplacesLongerFileWithoutAsking()
@@ -249,17 +249,17 @@ void tst_FileCommands::saveNamedReplacesLongerFileWithoutAsking()
     QVERIFY(runWithFileDialog(test, Menu::FileOpen, path));
     QCOMPARE(test.diary().rowCount(), 5);
 
-    test.diary().removeRow(0);
-    test.diary().removeRow(1);
-    test.diary().removeRow(1);
+    test.diary().removeEntry(0);
+    test.diary().removeEntry(1);
+    test.diary().removeEntry(1);
     ModalDialogs dialogs;
     test.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
     QCOMPARE(fileBytes(path), carRecord + blankRecord);
     QVERIFY(!test.diary().isModified());
-    QCOMPARE(test.grid().row(), 2);
-    QCOMPARE(test.grid().col(), 2);
+    QCOMPARE(test.grid().currentRow(), 1);
+    QCOMPARE(test.grid().currentColumn(), 2);
     QCOMPARE(diaryFilesIn(test.entryFolder()), QStringList{"diary.dry"});
 }
 
@@ -360,8 +360,8 @@ void tst_FileCommands::open()
     if (!opened.empty()) {
         QCOMPARE(diaryRows(test.diary()), opened);
         QCOMPARE(test.window().windowTitle(), captionOf(other));
-        QCOMPARE(test.grid().row(), test.grid().rows() - 1);
-        QCOMPARE(test.grid().col(), 2);
+        QCOMPARE(test.grid().currentRow(), test.diary().entryCount());
+        QCOMPARE(test.grid().currentColumn(), 2);
         QVERIFY(!test.diary().isModified());
         return;
     }
@@ -533,8 +533,8 @@ void tst_FileCommands::unsavedChangesBeforeNewOrOpen()
         return;
     }
     QVERIFY(!test.diary().isModified());
-    QCOMPARE(test.grid().row(), test.grid().rows() - 1);
-    QCOMPARE(test.grid().col(), 2);
+    QCOMPARE(test.grid().currentRow(), test.diary().entryCount());
+    QCOMPARE(test.grid().currentColumn(), 2);
     if (open) {
         QCOMPARE(diaryRows(test.diary()), (EntryRows{car, blank}));
         QCOMPARE(test.window().windowTitle(), captionOf(other));

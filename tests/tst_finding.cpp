@@ -5,6 +5,7 @@
 #include "core/entrytexts.h"
 #include "core/environment.h"
 #include "core/regionalsettings.h"
+#include "support/entryrows.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -96,12 +97,14 @@ void tst_Finding::entryDaysFollowTheDiary()
         if (words[0] == "add")
             diary.addEntry({words[1], QStringLiteral("9:00:00 AM"), QStringLiteral("a")});
         else if (words[0] == "remove")
-            diary.removeRow(words[1].toInt());
+            diary.removeEntry(words[1].toInt());
         else if (words[0] == "date")
-            diary.setCell(words[1].toInt(), Diary::DateColumn, words[2]);
+            diary.replaceEntry(words[1].toInt(),
+                               {words[2], QStringLiteral("9:00:00 AM"), QStringLiteral("a")});
         else if (words[0] == "load")
-            diary.load({{"1-2-2027", "", "x"}, {"1-3-2027", "", "y"}, {"1-2-2027", "", "z"}},
-                       QStringLiteral("other.dry"));
+            diary.load(
+                recordsOf({{"1-2-2027", "", "x"}, {"1-3-2027", "", "y"}, {"1-2-2027", "", "z"}}),
+                QStringLiteral("other.dry"));
         else
             diary.clear();
     }
@@ -122,8 +125,6 @@ void tst_Finding::dayMatchesAsTheSearchDoes_data()
                           << "12-7-2026" << QByteArray("en_US") << true;
     QTest::newRow("asked with blanks") << "12-7-2026"
                                        << " 12-7-2026 " << QByteArray("en_US") << true;
-    QTest::newRow("blank in the row") << "12-7-2026 "
-                                      << "12-7-2026" << QByteArray("en_US") << false;
     QTest::newRow("other day") << "12-17-2026"
                                << "12-7-2026" << QByteArray("en_US") << false;
     QTest::newRow("capitals in the row") << "7-DEC-2026"
@@ -323,7 +324,8 @@ void tst_Finding::textsInAnyScript()
     const Environment environment(unitedStates, folder.path());
     Diary diary;
     addEntries(diary, {"12-1-2026|notes"});
-    QVERIFY(EntryTextFile::write(environment.entryTextPath("notes", "12-1-2026"), text).ok);
+    QVERIFY(
+        EntryTextFile::write(environment.entryTextFile("notes", "12-1-2026").value(), text).ok());
 
     EntryTexts texts(diary, environment);
     const TextSearch::CaseFold fold(unitedStates);
@@ -341,7 +343,7 @@ void tst_Finding::textsAreReadAndSkipped()
     Diary diary;
     addEntries(diary,
                {"12-1-2026|read", "12-2-2026|missing", "12-3-2026|folder", "12-4-2026|no/file"});
-    writeFileBytes(environment.entryTextPath("read", "12-1-2026"),
+    writeFileBytes(environment.entryTextFile("read", "12-1-2026").value(),
                    "First line\r\n\xC0 l'\xC9"
                    "cole, the \x8Cuvre of DENT\r\n");
     QDir(folder.path()).mkdir(QStringLiteral("folder 12-3-2026.txt"));
@@ -372,9 +374,11 @@ void tst_Finding::textsFollowTheDiary()
     Diary diary;
     addEntries(diary, {"12-1-2026|a", "12-2-2026|b", "12-3-2026|c"});
     for (const char *subject : {"a", "b", "c"})
-        writeFileBytes(environment.entryTextPath(
-                           subject, QStringLiteral("12-%1-2026").arg(subject[0] - 'a' + 1)),
-                       QByteArray("apple ") + subject + "\r\n");
+        writeFileBytes(
+            environment
+                .entryTextFile(subject, QStringLiteral("12-%1-2026").arg(subject[0] - 'a' + 1))
+                .value(),
+            QByteArray("apple ") + subject + "\r\n");
     EntryTexts texts(diary, environment);
     const TextSearch::CaseFold fold(unitedStates);
     const auto found = [&](const QString &typed) {
@@ -385,19 +389,19 @@ void tst_Finding::textsFollowTheDiary()
 
     // A text saved again is read again when its row changes; the others are
     // not: the file of c changes on disk alone and keeps its old text.
-    writeFileBytes(environment.entryTextPath("b", "12-2-2026"), "banana\r\n");
-    writeFileBytes(environment.entryTextPath("c", "12-3-2026"), "cherry\r\n");
-    diary.setCell(1, Diary::TimeColumn, QStringLiteral("10:00:00 AM"));
+    writeFileBytes(environment.entryTextFile("b", "12-2-2026").value(), "banana\r\n");
+    writeFileBytes(environment.entryTextFile("c", "12-3-2026").value(), "cherry\r\n");
+    diary.replaceEntry(1, {"12-2-2026", "10:00:00 AM", "b"});
     QCOMPARE(found("apple"), (std::vector<int>{0, 2}));
     QCOMPARE(found("banana"), std::vector<int>{1});
 
-    diary.removeRow(0);
+    diary.removeEntry(0);
     addEntries(diary, {"12-4-2026|d"});
-    writeFileBytes(environment.entryTextPath("d", "12-4-2026"), "apple d\r\n");
+    writeFileBytes(environment.entryTextFile("d", "12-4-2026").value(), "apple d\r\n");
     QCOMPARE(found("apple"), (std::vector<int>{1, 2}));
     QCOMPARE(found("banana"), std::vector<int>{0});
 
-    diary.load({{"12-3-2026", "", "c"}}, QStringLiteral("other.dry"));
+    diary.load(recordsOf({{"12-3-2026", "", "c"}}), QStringLiteral("other.dry"));
     QCOMPARE(found("cherry"), std::vector<int>{0});
 }
 

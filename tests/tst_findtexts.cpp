@@ -1,10 +1,10 @@
 #include "main_window/frmdiary.h"
 #include "search/foundentriesmodel.h"
-#include "widgets/entrygrid.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/entrygrid.h"
 
 #include <QApplication>
 #include <QDir>
@@ -222,7 +222,7 @@ void tst_FindTexts::findsAndOpensTheEntry()
         return;
     // Opened as Edit opens the grid's current row, which is now the entry's.
     const EntryRow row = test_->diary().row(opened - 1);
-    QCOMPARE(test_->grid().row(), opened);
+    QCOMPARE(test_->grid().currentRow(), opened - 1);
     QCOMPARE(shown.date, row.date);
     QCOMPARE(shown.time, row.time);
     QCOMPARE(shown.subject, row.subject);

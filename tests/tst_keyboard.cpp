@@ -1,11 +1,11 @@
 #include "core/entryrow.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
-#include "widgets/monthcalendar.h"
 #include "support/diaryrows.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -160,7 +160,7 @@ void tst_Keyboard::dayKeysMoveTheSelection()
         press(key);
 
     QCOMPARE(test_->window().SelectedDate(), selected);
-    QCOMPARE(calendar()->monthStart(), QDate(selected.year(), selected.month(), 1));
+    QCOMPARE(shownMonth(calendar()), QDate(selected.year(), selected.month(), 1));
     QCOMPARE(bar("HSMonth")->value(), monthBar);
     QCOMPARE(bar("HSYear")->value(), yearBar);
     // The focus stays on the selected day, in the month drawn for it.
@@ -306,16 +306,16 @@ void tst_Keyboard::gridRowsKeepTimeAndSubjectInSight()
         test_->addEntry(QStringLiteral("12-%1-2026").arg(day), QStringLiteral("8:00:00 AM"),
                         QStringLiteral("subject of day %1").arg(day));
     EntryGrid &grid = test_->grid();
-    const QModelIndex subject = grid.model()->index(0, 1);
+    const QModelIndex subject = grid.model()->index(0, Diary::SubjectColumn);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(subject).center());
-    QCOMPARE(grid.col(), 2);
+    QCOMPARE(grid.currentColumn(), 2);
     for (int key : keys)
         press(key);
 
-    QVERIFY(grid.row() > 1);
-    QCOMPARE(grid.col(), 2);
-    QCOMPARE(grid.columnViewportPosition(0), 0);
-    const int subjectStart = grid.columnViewportPosition(1);
+    QVERIFY((grid.currentRow() + 1) > 1);
+    QCOMPARE(grid.currentColumn(), 2);
+    QCOMPARE(grid.columnViewportPosition(Diary::TimeColumn), 0);
+    const int subjectStart = grid.columnViewportPosition(Diary::SubjectColumn);
     QVERIFY2(subjectStart > 0 && subjectStart < grid.viewport()->width(),
              qPrintable(QString::number(subjectStart)));
 }

@@ -1,10 +1,10 @@
 #include "about/frmabout.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
-#include "widgets/twips.h"
 #include "support/diaryrows.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/entrygrid.h"
+#include "widgets/twips.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -141,27 +141,22 @@ void tst_MainWindow::gridStartsWithHeadersAndOneBlankRow()
 
     QCOMPARE(grid.pos(), QPoint(px(120), px(4080)));
     QCOMPARE(diaryRows(test_->diary()), EntryRows{EntryRow()});
-    QCOMPARE(grid.rows(), 2);
-    QCOMPARE(grid.row(), 0);
-    QCOMPARE(grid.col(), 2);
-    const QStringList headers{"Date", "Time", "Subject"};
-    for (int col = 0; col < 3; ++col) {
-        grid.setCol(col);
-        QCOMPARE(grid.text(), headers[col]);
-    }
+    QCOMPARE(grid.currentRow(), -1);
     // The date column is the fixed one: its heading is the corner's.
     QStringList shownHeaders;
     for (QLabel *label : grid.findChildren<QLabel *>()) {
         if (label->isVisible())
             shownHeaders.append(label->text());
     }
-    for (int section = 0; section < 2; ++section)
-        shownHeaders.append(grid.model()->headerData(section, Qt::Horizontal).toString());
-    QCOMPARE(shownHeaders, headers);
+    for (int section = 0; section < 3; ++section) {
+        if (!grid.isColumnHidden(section))
+            shownHeaders.append(grid.model()->headerData(section, Qt::Horizontal).toString());
+    }
+    QCOMPARE(shownHeaders, QStringList({"Date", "Time", "Subject"}));
     // Together wider than the grid: the Subject column runs past its edge.
     QCOMPARE(grid.verticalHeader()->width(), px(2000));
-    QCOMPARE(grid.columnWidth(0), px(2000));
-    QCOMPARE(grid.columnWidth(1), px(7500));
+    QCOMPARE(grid.columnWidth(Diary::TimeColumn), px(2000));
+    QCOMPARE(grid.columnWidth(Diary::SubjectColumn), px(7500));
 }
 
 void tst_MainWindow::gridShowsCursorWithoutScrollingSideways()
@@ -170,10 +165,7 @@ void tst_MainWindow::gridShowsCursorWithoutScrollingSideways()
     for (int i = 0; i < 40; ++i)
         test_->diary().addEntry({QStringLiteral("12-7-2026"), QStringLiteral("7:05:31 PM"),
                                  QStringLiteral("subject %1").arg(i)});
-    grid.setRow(30);
-    grid.setCol(2);
-    // The view catches up with the cursor when the event loop next runs.
-    QTRY_COMPARE(grid.currentIndex(), grid.model()->index(29, 1));
+    grid.setCurrentCell(29, 2);
     QVERIFY(grid.verticalScrollBar()->value() > 0);
     QCOMPARE(grid.horizontalScrollBar()->value(), 0);
 }
@@ -265,7 +257,7 @@ void tst_MainWindow::start(const QString &starter)
 {
     if (starter == QStringLiteral("grid double-click")) {
         EntryGrid &grid = test_->grid();
-        const QPoint cell = grid.visualRect(grid.model()->index(0, 1)).center();
+        const QPoint cell = grid.visualRect(grid.model()->index(0, Diary::SubjectColumn)).center();
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
     } else if (starter == QStringLiteral("day double-click")) {

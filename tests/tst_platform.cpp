@@ -177,25 +177,22 @@ void tst_Platform::readWholeFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<bool>("opened");
     QTest::addColumn<QString>("error");
 
     const qint64 max = 2000000;
-    QTest::newRow("empty file") << "file" << qint64(0) << true << QString();
-    QTest::newRow("just the largest size") << "file" << max << true << QString();
+    QTest::newRow("empty file") << "file" << qint64(0) << QString();
+    QTest::newRow("just the largest size") << "file" << max << QString();
     QTest::newRow("one byte more is refused unread")
-        << "file" << max + 1 << true << "It is larger than 2 MB, more than this program can hold.";
-    QTest::newRow("a folder is not opened")
-        << "folder" << qint64(0) << false << "It is not a file.";
+        << "file" << max + 1 << "It is larger than 2 MB, more than this program can hold.";
+    QTest::newRow("a folder is not opened") << "folder" << qint64(0) << "It is not a file.";
     // The system's own words, which differ between systems.
-    QTest::newRow("a missing file is not opened") << "missing" << qint64(0) << false << "*";
+    QTest::newRow("a missing file is not opened") << "missing" << qint64(0) << "*";
 }
 
 void tst_Platform::readWholeFile()
 {
     QFETCH(QString, kind);
     QFETCH(qint64, size);
-    QFETCH(bool, opened);
     QFETCH(QString, error);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("whole"));
@@ -207,12 +204,14 @@ void tst_Platform::readWholeFile()
     if (kind == "folder")
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("whole")));
 
-    const WholeFile::Result read = WholeFile::read(path, 2000000);
-    QCOMPARE(read.opened, opened);
+    const Result<QByteArray> read = WholeFile::read(QFileInfo(path), 2000000);
     QCOMPARE(read.ok(), error.isEmpty());
-    if (error != u'*')
-        QCOMPARE(read.error, error);
-    QCOMPARE(read.bytes, read.ok() ? bytes : QByteArray());
+    if (read.ok())
+        QCOMPARE(read.value(), bytes);
+    else
+        QVERIFY2(read.message().startsWith(QDir::toNativeSeparators(path) + ": ") &&
+                     (error == u'*' || read.message().endsWith(error)),
+                 qPrintable(read.message()));
 }
 
 // The new bytes replace the old file whole, and a write that cannot be made
@@ -222,12 +221,12 @@ void tst_Platform::writeWholeFile()
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("whole"));
     writeFileBytes(path, QByteArray(300, 'o'));
-    QCOMPARE(WholeFile::write(path, QByteArrayLiteral("new")), QString());
+    QVERIFY(WholeFile::write(path, QByteArrayLiteral("new")).ok());
     QCOMPARE(fileBytes(path), QByteArrayLiteral("new"));
 
     const QString taken = folder.filePath(QStringLiteral("taken"));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken")));
-    QVERIFY(!WholeFile::write(taken, QByteArrayLiteral("new")).isEmpty());
+    QVERIFY(!WholeFile::write(taken, QByteArrayLiteral("new")).ok());
     QVERIFY(QFileInfo(taken).isDir());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("whole")});
 }

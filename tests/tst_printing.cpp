@@ -1,10 +1,10 @@
 #include "main_window/frmdiary.h"
 #include "printing/pageprinter.h"
 #include "printing/printeddocument.h"
-#include "widgets/entrygrid.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -203,7 +203,7 @@ void tst_Printing::printedLines()
                     QStringLiteral("dentist"), textFile);
 
     PrintedDocument document;
-    QCOMPARE(PrintDiary(test_->diary(), 1, test_->environment(), document), QString());
+    QVERIFY(PrintDiary(test_->diary(), 1, test_->environment(), document).ok());
     QStringList lines;
     for (const PrintedDocument::Line &line : document.lines) {
         lines.append(line.text);
@@ -217,7 +217,7 @@ void tst_Printing::missingTextFileStopsTheEntry()
     test_->addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"),
                     QStringLiteral("lost"));
     PrintedDocument document;
-    const QString error = PrintDiary(test_->diary(), 0, test_->environment(), document);
+    const QString error = PrintDiary(test_->diary(), 0, test_->environment(), document).message();
     const QString path = QDir::toNativeSeparators(
         test_->entryFile(QStringLiteral("lost"), QStringLiteral("12-2-2026")));
     QVERIFY2(error.contains(path), qPrintable(error));
@@ -251,8 +251,7 @@ void tst_Printing::printsIntoPdf()
     QFETCH(bool, all);
     addEntries(entries);
     EntryGrid &grid = test_->grid();
-    grid.setRow(selectedRow);
-    grid.setCol(0);
+    grid.setCurrentCell(selectedRow - 1, 0);
     const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
 
     ModalDialogs dialogs;
@@ -264,8 +263,8 @@ void tst_Printing::printsIntoPdf()
     const PdfText read = readPdf(pdf);
     QTEST(read.lines, "printed");
     QCOMPARE(read.pages, 1);
-    QTEST(grid.row(), "lastRow");
-    QCOMPARE(grid.col(), 2);
+    QTEST((grid.currentRow() + 1), "lastRow");
+    QCOMPARE(grid.currentColumn(), 2);
 }
 
 void tst_Printing::longEntryRunsOntoASecondPage()
@@ -278,7 +277,7 @@ void tst_Printing::longEntryRunsOntoASecondPage()
         longText += "line number " + QByteArray::number(line) + "\r\n";
     test_->addEntry(QStringLiteral("12-8-2026"), QStringLiteral("9:15:00 AM"),
                     QStringLiteral("long day"), longText);
-    test_->grid().setRow(1);
+    test_->grid().setCurrentCell(0, Diary::SubjectColumn);
     const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
 
     ModalDialogs dialogs;
@@ -313,8 +312,7 @@ void tst_Printing::refusesWithoutSelectedEntry()
     QFETCH(int, col);
     test_->addEntry(QStringLiteral("12-7-2026"), QString(), QStringLiteral("   "),
                     QByteArray("text\r\n"));
-    test_->grid().setRow(row);
-    test_->grid().setCol(col);
+    test_->grid().setCurrentCell(row - 1, col);
 
     ModalDialogs dialogs;
     dialogs.expectMessage(MessageText::NothingToPrint, MessageText::NothingToPrintCaption,
@@ -334,8 +332,7 @@ void tst_Printing::everyWordStaysOnThePaper()
     const QString subject = QString(70, u'w');
     test_->addEntry(QStringLiteral("12-7-2026"), QStringLiteral("10:00:00 AM"), subject,
                     line.toLatin1() + "\r\n");
-    test_->grid().setRow(1);
-    test_->grid().setCol(2);
+    test_->grid().setCurrentCell(0, 2);
     const QString pdf = test_->filePath(QStringLiteral("wide.pdf"));
     ModalDialogs dialogs;
     expectPrintOptions(dialogs, false);
@@ -376,8 +373,7 @@ void tst_Printing::everyWordStaysOnThePaper()
 void tst_Printing::enterInPrintOptionsGoesOn()
 {
     addEntries();
-    test_->grid().setRow(1);
-    test_->grid().setCol(2);
+    test_->grid().setCurrentCell(0, 2);
     ModalDialogs dialogs;
     dialogs.expect(QStringLiteral("frmPrint"), [](QWidget *dialog) {
         auto *everything = dialog->findChild<QRadioButton *>(QStringLiteral("OptPrint1"));
@@ -403,7 +399,7 @@ void tst_Printing::cancelPrintsNothing()
 {
     QFETCH(QString, how);
     addEntries();
-    test_->grid().setRow(2);
+    test_->grid().setCurrentCell(1, Diary::SubjectColumn);
     const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
 
     ModalDialogs dialogs;
@@ -421,7 +417,7 @@ void tst_Printing::cancelPrintsNothing()
     test_->triggerMenu(Menu::FilePrint);
     VERIFY_DIALOGS(dialogs);
     QVERIFY(!QFile::exists(pdf));
-    QCOMPARE(test_->grid().row(), 2);
+    QCOMPARE(test_->grid().currentRow(), 1);
 }
 
 void tst_Printing::missingTextFilePrintsNothing_data()
@@ -437,7 +433,7 @@ void tst_Printing::missingTextFilePrintsNothing()
     addEntries();
     QVERIFY(
         QFile::remove(test_->entryFile(QStringLiteral("entry 2"), QStringLiteral("12-1-2026"))));
-    test_->grid().setRow(2);
+    test_->grid().setCurrentCell(1, Diary::SubjectColumn);
     const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
     const QString lost = QDir::toNativeSeparators(
         test_->entryFile(QStringLiteral("entry 2"), QStringLiteral("12-1-2026")));
@@ -470,7 +466,7 @@ void tst_Printing::printerThatCannotStartReportsIt()
     printer.setOutputFileName(test_->filePath(QStringLiteral("no such folder/out.pdf")));
     PrintedDocument document;
     document.lines.append({14, QStringLiteral("a line")});
-    QCOMPARE(printOnPaper(printer, document),
+    QCOMPARE(printOnPaper(printer, document).message(),
              QStringLiteral("The printer could not start the document."));
     QVERIFY(!QFile::exists(printer.outputFileName()));
 }

@@ -1,13 +1,13 @@
 #include "core/diary.h"
 #include "core/entryrow.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
-#include "widgets/monthcalendar.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -545,12 +545,12 @@ void Session::editEntry()
         // On the header or the blank last row Edit starts a new entry.
         const bool header = chance(30);
         note(QStringLiteral("Entry Edit on the %1 row").arg(header ? "header" : "blank"));
-        grid().setRow(header ? 0 : grid().rows() - 1);
+        grid().setCurrentCell(header ? -1 : diary_->diary().entryCount(), Diary::SubjectColumn);
         expectNewEntry(dateKey(model_.selected), dialogs);
     } else {
         const int index = below(int(model_.rows.size()));
         note(QStringLiteral("Entry Edit on row %1").arg(index + 1));
-        grid().setRow(index + 1);
+        grid().setCurrentCell(index + 1 - 1, Diary::SubjectColumn);
         expectEntry(index, dialogs);
     }
     diary_->triggerMenu(Menu::EntryEdit);
@@ -584,15 +584,14 @@ void Session::deleteEntry()
     if (model_.rows.empty() || chance(8)) {
         const bool header = chance(30);
         note(QStringLiteral("Entry Delete on the %1 row").arg(header ? "header" : "blank"));
-        grid().setRow(header ? 0 : grid().rows() - 1);
+        grid().setCurrentCell(header ? -1 : diary_->diary().entryCount(), Diary::SubjectColumn);
         dialogs.expectMessage(MessageText::NothingToDelete, MessageText::Diary,
                               QMessageBox::Information);
     } else {
         const int index = below(int(model_.rows.size()));
         const bool yes = chance(70);
         note(QStringLiteral("Entry Delete on row %1, %2").arg(index + 1).arg(yes ? "yes" : "no"));
-        grid().setRow(index + 1);
-        grid().setCol(below(3));
+        grid().setCurrentCell(index + 1 - 1, below(3));
         dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
                               QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
         if (yes) {
@@ -644,8 +643,7 @@ void Session::searchEntry()
                 ->triggerAction(months > 0 ? QScrollBar::SliderSingleStepAdd
                                            : QScrollBar::SliderSingleStepSub);
         if (day > 0)
-            QTest::mouseClick(calendar->dayCell(calendar->firstDayOffset() + day - 1),
-                              Qt::LeftButton);
+            QTest::mouseClick(dayCellOf(calendar, day), Qt::LeftButton);
         typeKeys(d->findChild<QLineEdit *>(QStringLiteral("txtSubject")), typed);
         clickButton(d, "cmdOK");
     });
@@ -798,8 +796,7 @@ void Session::print()
     const int row = model_.rows.empty() || chance(15)
                         ? (chance(50) ? 0 : int(model_.rows.size()) + 1)
                         : 1 + below(int(model_.rows.size()));
-    grid().setRow(row);
-    grid().setCol(below(3));
+    grid().setCurrentCell(row - 1, below(3));
     ModalDialogs dialogs;
     if (row == 0 || row == int(model_.rows.size()) + 1) {
         note(QStringLiteral("File Print on the %1 row").arg(row == 0 ? "header" : "blank"));
@@ -930,8 +927,6 @@ QString Session::problems() const
             rows.append(rowText(row));
         found.append(QStringLiteral("the diary holds %1").arg(rows.join(QStringLiteral("; "))));
     }
-    if (diary_->grid().rows() != diary.rowCount() + 1)
-        found.append(QStringLiteral("the grid has %1 rows").arg(diary_->grid().rows()));
     if (diary.isModified() != model_.modified)
         found.append(QStringLiteral("isModified() is %1").arg(diary.isModified()));
     const QString caption = model_.fileName.isEmpty() ? frmDiary::UntitledCaption

@@ -6,12 +6,12 @@
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
 #include "support/diaryrows.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,7 +72,7 @@ int runOtherCopy(const QStringList &arguments)
                 {parts[1], QStringLiteral("11:11:11 AM"), parts[2], QStringLiteral("again")},
                 &window, yes);
         else if (parts[0] == QStringLiteral("delete")) {
-            grid.setRow(diary.findEntry(parts[1], parts[2]) + 1);
+            grid.setCurrentCell(diary.findEntry(parts[1], parts[2]) + 1 - 1, Diary::SubjectColumn);
             entries.deleteCurrentEntry();
         }
     }

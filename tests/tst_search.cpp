@@ -1,10 +1,10 @@
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
-#include "widgets/monthcalendar.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ void pickDay(QWidget *search, Pick pick)
 {
     auto *calendar = search->findChild<MonthCalendar *>();
     const auto clickDay = [calendar](int day) {
-        QTest::mouseClick(calendar->dayCell(calendar->firstDayOffset() + day - 1), Qt::LeftButton);
+        QTest::mouseClick(dayCellOf(calendar, day), Qt::LeftButton);
     };
     switch (pick) {
     case Pick::Nothing:
@@ -133,7 +133,7 @@ void tst_Search::emptyDiaryClosesSilently()
     expectSearch(dialogs, Pick::Nothing, QStringLiteral("dentist"), false, nullptr);
     test_->triggerMenu(Menu::EntrySearch);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(test_->grid().row(), 0);
+    QCOMPARE(test_->grid().currentRow(), -1);
 }
 
 void tst_Search::search_data()
@@ -193,7 +193,7 @@ void tst_Search::search()
         test_->addEntry(entry.section(u'|', 0, 0), QStringLiteral("7:00:00 PM"),
                         entry.section(u'|', 1));
     EntryGrid &grid = test_->grid();
-    grid.setRow(1);
+    grid.setCurrentCell(0, Diary::SubjectColumn);
 
     ModalDialogs dialogs;
     Opened opened;
@@ -208,7 +208,7 @@ void tst_Search::search()
     VERIFY_DIALOGS(dialogs);
 
     if (foundRow == 0) {
-        QCOMPARE(grid.row(), grid.rows() - 1);
+        QCOMPARE(grid.currentRow(), test_->diary().entryCount());
         return;
     }
     QVERIFY(opened.came);
@@ -217,7 +217,7 @@ void tst_Search::search()
     QCOMPARE(opened.shown.subject, found.subject);
     QCOMPARE(opened.searchStillOpen, !searchClosedFirst);
     // The entry opened is the current row; Edit leaves column 0 current.
-    QCOMPARE(grid.row(), foundRow);
+    QCOMPARE(grid.currentRow(), foundRow - 1);
 }
 
 void tst_Search::searchesTheDayOfItsOwnCalendar_data()
@@ -250,7 +250,7 @@ void tst_Search::searchesTheDayOfItsOwnCalendar()
     VERIFY_DIALOGS(dialogs);
     QTEST(opened.shown.subject, "subject");
     QCOMPARE(test_->window().SelectedDate(), QDate(2026, 12, 15));
-    QCOMPARE(calendar->monthStart(), QDate(2026, 12, 1));
+    QCOMPARE(shownMonth(calendar), QDate(2026, 12, 1));
     QCOMPARE(calendar->findChild<QScrollBar *>(QStringLiteral("HSMonth"))->value(), 0);
 }
 

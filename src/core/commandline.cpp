@@ -6,16 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-namespace
-{
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
-} // namespace
-
 CommandLine::CommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;

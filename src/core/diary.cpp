@@ -1,92 +1,139 @@
 #include "diary.h"
 
-Diary::Diary(QObject *parent) : QObject(parent)
+#include "codepage.h"
+
+namespace
 {
-    for (std::vector<QString> &column : columns_)
-        column.resize(1);
+
+// Whether a field holds exactly this text: a text that its field would cut,
+// change or trim is in none.
+bool fitsField(const QString &text, int column)
+{
+    return text.size() <= DiaryRecords::widthOf(column) && CodePage::holds(text) &&
+           !text.startsWith(u' ') && !text.endsWith(u' ');
+}
+
+} // namespace
+
+Diary::Diary(QObject *parent) : QAbstractTableModel(parent) {}
+
+int Diary::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : entryCount() + 1;
+}
+
+int Diary::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant Diary::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return cell(index.row(), index.column());
+}
+
+QVariant Diary::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || section < 0)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section < rowCount() ? cell(section, DateColumn) : QVariant();
+    switch (section) {
+    case DateColumn:
+        return tr("Date");
+    case TimeColumn:
+        return tr("Time");
+    case SubjectColumn:
+        return tr("Subject");
+    default:
+        return {};
+    }
+}
+
+QString Diary::cell(int row, int column) const
+{
+    return row < entryCount() ? records_.text(row, column) : QString();
 }
 
 EntryRow Diary::row(int row) const
 {
-    return {cell(row, DateColumn), cell(row, TimeColumn), cell(row, SubjectColumn)};
+    return row < entryCount() ? records_.row(row) : EntryRow();
 }
 
 int Diary::findEntry(const QString &dateKey, const QString &subject) const
 {
-    const std::vector<QString> &dates = columns_[DateColumn];
-    const std::vector<QString> &subjects = columns_[SubjectColumn];
-    for (std::size_t row = 0; row < dates.size(); ++row) {
-        if (dates[row] == dateKey && subjects[row] == subject)
-            return int(row);
+    return find(dateKey, &subject);
+}
+
+int Diary::firstEntryOf(const QString &dateKey) const
+{
+    return find(dateKey, nullptr);
+}
+
+// The rows are compared by their fields' bytes, which a text that its field
+// would hold differently is in none of.
+int Diary::find(const QString &dateKey, const QString *subject) const
+{
+    if (!fitsField(dateKey, DateColumn) || (subject && !fitsField(*subject, SubjectColumn)))
+        return -1;
+    const QByteArray date = DiaryRecords::fieldOf(dateKey, DateColumn);
+    const QByteArray wanted =
+        subject ? DiaryRecords::fieldOf(*subject, SubjectColumn) : QByteArray();
+    for (int row = 0; row < entryCount(); ++row) {
+        if (records_.field(row, DateColumn) == date &&
+            (!subject || records_.field(row, SubjectColumn) == wanted))
+            return row;
     }
     return -1;
 }
 
 int Diary::addEntry(const EntryRow &entry)
 {
-    const int row = rowCount() - 1;
-    emit rowsAboutToBeInserted(row, row);
-    columns_[DateColumn].insert(columns_[DateColumn].begin() + row, entry.date);
-    columns_[TimeColumn].insert(columns_[TimeColumn].begin() + row, entry.time);
-    columns_[SubjectColumn].insert(columns_[SubjectColumn].begin() + row, entry.subject);
-    emit rowsInserted();
-    emit entryAdded(entry);
+    const int row = entryCount();
+    beginInsertRows(QModelIndex(), row, row);
+    records_.append(entry);
+    endInsertRows();
+    emit entryAdded(records_.row(row));
     setModified(true);
     return row;
 }
 
-void Diary::replaceRow(int row, const EntryRow &entry)
+void Diary::replaceEntry(int row, const EntryRow &entry)
 {
-    const EntryRow before = this->row(row);
-    columns_[DateColumn][std::size_t(row)] = entry.date;
-    columns_[TimeColumn][std::size_t(row)] = entry.time;
-    columns_[SubjectColumn][std::size_t(row)] = entry.subject;
-    emit rowChanged(row);
-    emit entryReplaced(before, entry);
+    if (row < 0 || row >= entryCount())
+        return;
+    const EntryRow before = records_.row(row);
+    records_.replace(row, entry);
+    emit headerDataChanged(Qt::Vertical, row, row);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole});
+    emit entryReplaced(before, records_.row(row));
     setModified(true);
 }
 
-void Diary::setCell(int row, int column, const QString &text)
+void Diary::removeEntry(int row)
 {
-    EntryRow after = this->row(row);
-    (column == DateColumn ? after.date : column == TimeColumn ? after.time : after.subject) = text;
-    replaceRow(row, after);
-}
-
-void Diary::removeRow(int row)
-{
-    // The last row is always there and blank.
-    if (row == rowCount() - 1)
+    if (row < 0 || row >= entryCount())
         return;
-    const EntryRow removed = this->row(row);
-    emit rowsAboutToBeRemoved(row, row);
-    for (std::vector<QString> &column : columns_)
-        column.erase(column.begin() + row);
-    emit rowsRemoved();
+    const EntryRow removed = records_.row(row);
+    beginRemoveRows(QModelIndex(), row, row);
+    records_.remove(row);
+    endRemoveRows();
     emit entryRemoved(removed);
     setModified(true);
 }
 
 void Diary::clear()
 {
-    load({EntryRow()}, QString());
+    load({}, QString());
 }
 
-void Diary::load(std::vector<EntryRow> &&rows, const QString &fileName, const FileStamp &stamp)
+void Diary::load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp)
 {
-    if (rows.empty() || !rows.back().isBlank())
-        rows.emplace_back();
-    emit aboutToReset();
-    for (std::vector<QString> &column : columns_) {
-        column.clear();
-        column.reserve(rows.size());
-    }
-    for (EntryRow &row : rows) {
-        columns_[DateColumn].push_back(std::move(row.date));
-        columns_[TimeColumn].push_back(std::move(row.time));
-        columns_[SubjectColumn].push_back(std::move(row.subject));
-    }
-    emit reset();
+    beginResetModel();
+    records_ = std::move(records);
+    endResetModel();
     fileStamp_ = stamp;
     setFileName(fileName);
     setModified(false);

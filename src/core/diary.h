@@ -1,53 +1,62 @@
 #pragma once
 
+#include "diaryrecords.h"
 #include "entryrow.h"
 #include "filestamp.h"
 
-#include <QObject>
+#include <QAbstractTableModel>
 #include <QString>
-#include <array>
-#include <vector>
 
-// The open diary: its rows, the name of its file (empty while it is untitled)
-// and whether it holds changes not yet saved. Rows 0 to rowCount() - 2 hold
-// one entry each, in the order read or added, never sorted; the last row is
-// always blank, and a diary file holds it as its last record.
+// The open diary, and the table that the entry grid shows: its entries in the
+// order read or added, never sorted, and after them one blank row, which a
+// diary file holds as its last record. A new entry takes the blank row's place
+// and a fresh blank row follows it. The row headers are the date keys, so that
+// a view can keep the dates in sight while it scrolls sideways.
 //
-// Every change is announced before and after it, so that a view can follow.
-// Adding, replacing and removing entries marks the diary as changed; loading
-// a file, starting afresh and saving mark it as unchanged.
-class Diary : public QObject
+// The diary also knows the name of its file (empty while it is untitled),
+// what that file was when it was last read or written, and whether it holds
+// changes not yet saved. Adding, replacing and removing entries marks it as
+// changed and is announced twice: as rows of the table, for views, and as
+// entries, for those who keep a record of them. Loading a file, starting
+// afresh and saving mark it as unchanged.
+class Diary : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { DateColumn, TimeColumn, SubjectColumn };
+    enum Column { DateColumn, TimeColumn, SubjectColumn, ColumnCount };
 
     explicit Diary(QObject *parent = nullptr);
 
-    int rowCount() const { return int(columns_[0].size()); }
-    int entryCount() const { return rowCount() - 1; }
-    const QString &cell(int row, int column) const
-    {
-        return columns_[std::size_t(column)][std::size_t(row)];
-    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    int entryCount() const { return records_.count(); }
+    // The text of a cell; the blank last row's are empty.
+    QString cell(int row, int column) const;
     EntryRow row(int row) const;
+    // The entries' fields as the diary file holds them.
+    const DiaryRecords &records() const { return records_; }
 
     // The first row of this date key and subject, compared exactly; -1 when
     // there is none.
     int findEntry(const QString &dateKey, const QString &subject) const;
+    // The first row of this date key, compared exactly; -1 when there is none.
+    int firstEntryOf(const QString &dateKey) const;
 
     // Adds the entry in front of the blank last row and returns its row.
     int addEntry(const EntryRow &entry);
-    void replaceRow(int row, const EntryRow &entry);
-    void setCell(int row, int column, const QString &text);
-    void removeRow(int row);
+    void replaceEntry(int row, const EntryRow &entry);
+    // Removes an entry's row; the blank last row stays.
+    void removeEntry(int row);
 
     // An untitled diary without entries.
     void clear();
-    // The rows of the file just read, which end in a blank row, its name and
-    // what the file was.
-    void load(std::vector<EntryRow> &&rows, const QString &fileName, const FileStamp &stamp = {});
+    // The entries of the file just read, its name and what the file was.
+    void load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp = {});
 
     QString fileName() const { return fileName_; }
     void setFileName(const QString &fileName);
@@ -58,25 +67,17 @@ public:
     void setModified(bool modified);
 
 signals:
-    void rowsAboutToBeInserted(int first, int last);
-    void rowsInserted();
-    void rowsAboutToBeRemoved(int first, int last);
-    void rowsRemoved();
-    void rowChanged(int row);
-    void aboutToReset();
-    void reset();
     void fileNameChanged(const QString &fileName);
     void modifiedChanged(bool modified);
 
-    // What an entry change was, for those who keep a record of it.
     void entryAdded(const EntryRow &entry);
     void entryReplaced(const EntryRow &before, const EntryRow &after);
     void entryRemoved(const EntryRow &entry);
 
 private:
-    // Column by column: the commands scan one column down all rows, and a
-    // column of a large diary is a third of the memory to read that rows are.
-    std::array<std::vector<QString>, 3> columns_;
+    int find(const QString &dateKey, const QString *subject) const;
+
+    DiaryRecords records_;
     QString fileName_;
     FileStamp fileStamp_;
     bool modified_ = false;

@@ -1,75 +1,101 @@
 #include "diaryfile.h"
 
-#include "codepage.h"
 #include "diary.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace
 {
 
-// The record's fields are padded with spaces, and only spaces are taken off
-// again: any other byte at the edge of a field is part of its text.
-QString decodeField(QByteArrayView field)
-{
-    qsizetype begin = 0;
-    qsizetype end = field.size();
-    while (begin < end && field[begin] == ' ')
-        ++begin;
-    while (end > begin && field[end - 1] == ' ')
-        --end;
-    return CodePage::decode(field.sliced(begin, end - begin));
-}
-
-// Many entries share a day. Decoding each date once and letting its rows
-// share the text keeps a large diary small in memory and quick to scan.
-class SharedDates
-{
-public:
-    QString decode(QByteArrayView field)
-    {
-        const auto known = texts_.constFind(field);
-        if (known != texts_.cend())
-            return *known;
-        const QString text = decodeField(field);
-        texts_.insert(field, text);
-        return text;
-    }
-
-private:
-    QHash<QByteArrayView, QString> texts_;
+struct DiaryFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(DiaryFile)
 };
 
-QString writeFailure(const QString &path, const QString &reason)
+// A hundred kilobytes of records: a large diary is read and written a piece
+// at a time, never held twice in memory, and each piece is still in the
+// processor's cache while it is worked on.
+constexpr int recordsPerPiece = 1024;
+
+bool isBlankRecord(QByteArrayView record)
 {
-    return QCoreApplication::translate("DiaryFile", "The diary could not be saved as %1.\n\n%2")
-        .arg(path, reason);
+    return std::all_of(record.begin(), record.begin() + DiaryRecord::Length - 1,
+                       [](char byte) { return byte == ' '; });
 }
 
-// Appends the records of the rows from first up to end.
-void appendRecords(const Diary &diary, int first, int end, QByteArray &out)
+// Takes the records of bytes that are whole into records, and returns how
+// many bytes that was.
+qsizetype takeRecords(QByteArrayView bytes, DiaryRecords &records)
 {
-    DiaryRecord record;
-    for (int row = first; row < end; ++row) {
-        record.Date = diary.cell(row, Diary::DateColumn);
-        record.Time = diary.cell(row, Diary::TimeColumn);
-        record.Subject = diary.cell(row, Diary::SubjectColumn);
-        record.appendTo(out);
+    const qsizetype whole = bytes.size() - bytes.size() % DiaryRecord::Length;
+    records.appendRecords(bytes.first(whole));
+    return whole;
+}
+
+// The diary's blank row is not kept as an entry; a file whose last record is
+// not blank has the blank row after it all the same.
+void dropBlankLastRecord(QByteArrayView lastRecord, DiaryRecords &records)
+{
+    if (records.count() > 0 && isBlankRecord(lastRecord))
+        records.remove(records.count() - 1);
+}
+
+Failure tooLarge(const QString &path)
+{
+    return Failures::ofFile(
+        path, DiaryFileTexts::tr("It is larger than %1 MB, more than this program can hold.")
+                  .arg(DiaryFile::MaxBytes / 1000000));
+}
+
+Failure cannotOpen(const Failure &why)
+{
+    return {DiaryFileTexts::tr("The diary could not be opened.\n\n%1").arg(why.message)};
+}
+
+// Reads the file a piece at a time into records and the file's stamp.
+Result<> readRecords(const QString &path, DiaryRecords &records, FileStamp &stamp)
+{
+    const QFileInfo info(path);
+    // Opening a pipe for reading waits for a writer that may never come.
+    if (info.exists() && !info.isFile())
+        return cannotOpen(Failures::ofFile(path, DiaryFileTexts::tr("It is not a file.")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen(Failures::ofFile(path, Failures::reasonOf(file)));
+    if (file.size() > DiaryFile::MaxBytes)
+        return cannotOpen(tooLarge(path));
+    records.reserve(file.size() / DiaryRecord::Length);
+
+    FileStamp::Reading reading;
+    QByteArray piece(recordsPerPiece * DiaryRecord::Length, Qt::Uninitialized);
+    qsizetype held = 0;
+    QByteArray lastRecord;
+    for (;;) {
+        const qint64 read = file.read(piece.data() + held, piece.size() - held);
+        if (read < 0)
+            return cannotOpen(Failures::ofFile(path, Failures::reasonOf(file)));
+        if (read == 0)
+            break;
+        reading.add(QByteArrayView(piece).sliced(held, read));
+        // It may have grown since its size was taken.
+        if (reading.size() > DiaryFile::MaxBytes)
+            return cannotOpen(tooLarge(path));
+        held += read;
+        const qsizetype taken = takeRecords(QByteArrayView(piece).first(held), records);
+        if (taken > 0)
+            lastRecord = piece.sliced(taken - DiaryRecord::Length, DiaryRecord::Length);
+        std::copy(piece.constBegin() + taken, piece.constBegin() + held, piece.begin());
+        held -= taken;
     }
+    dropBlankLastRecord(lastRecord, records);
+    stamp = reading.stampOf(path);
+    return {};
 }
 
 } // namespace
-
-void DiaryRecord::appendTo(QByteArray &out) const
-{
-    CodePage::encodeField(Date, DateWidth, out);
-    CodePage::encodeField(Time, TimeWidth, out);
-    CodePage::encodeField(Subject, SubjectWidth, out);
-    out.append(Terminator);
-}
 
 namespace DiaryFile
 {
@@ -78,66 +104,57 @@ QByteArray encode(const Diary &diary)
 {
     QByteArray out;
     out.reserve(qsizetype(diary.rowCount()) * DiaryRecord::Length);
-    appendRecords(diary, 0, diary.rowCount(), out);
+    diary.records().appendRecords(0, diary.entryCount(), out);
+    DiaryRecord().appendTo(out);
     return out;
 }
 
-std::vector<EntryRow> decode(QByteArrayView bytes)
+DiaryRecords decode(QByteArrayView bytes)
 {
-    const qsizetype count = bytes.size() / DiaryRecord::Length;
-    std::vector<EntryRow> rows;
-    rows.reserve(std::size_t(count) + 1);
-    SharedDates dates;
-    for (qsizetype k = 0; k < count; ++k) {
-        const QByteArrayView record = bytes.sliced(k * DiaryRecord::Length, DiaryRecord::Length);
-        rows.push_back({dates.decode(record.sliced(0, DiaryRecord::DateWidth)),
-                        decodeField(record.sliced(DiaryRecord::DateWidth, DiaryRecord::TimeWidth)),
-                        decodeField(record.sliced(DiaryRecord::DateWidth + DiaryRecord::TimeWidth,
-                                                  DiaryRecord::SubjectWidth))});
-    }
-    if (rows.empty() || !rows.back().isBlank())
-        rows.emplace_back();
-    return rows;
+    DiaryRecords records;
+    records.reserve(bytes.size() / DiaryRecord::Length);
+    const qsizetype taken = takeRecords(bytes, records);
+    if (taken > 0)
+        dropBlankLastRecord(bytes.sliced(taken - DiaryRecord::Length, DiaryRecord::Length),
+                            records);
+    return records;
 }
 
-DiaryReadResult read(const QString &path)
+Result<> open(Diary &diary, const QString &path)
 {
-    const WholeFile::Result file = WholeFile::read(path, MaxBytes);
-    if (!file.ok()) {
-        const QString failure =
-            file.opened
-                ? QCoreApplication::translate("DiaryFile", "The diary %1 could not be read.\n\n%2")
-                : QCoreApplication::translate("DiaryFile",
-                                              "The diary %1 could not be opened.\n\n%2");
-        return {{}, failure.arg(path, file.error), {}};
-    }
-    return {decode(file.bytes), {}, FileStamp::of(path, file.bytes)};
+    DiaryRecords records;
+    FileStamp stamp;
+    if (Result<> read = readRecords(path, records, stamp); !read.ok())
+        return read;
+    diary.load(std::move(records), path, stamp);
+    return {};
 }
 
-QString save(Diary &diary, const QString &path)
+Result<> save(Diary &diary, const QString &path)
 {
+    const auto cannotSave = [](const Failure &why) {
+        return Failure{DiaryFileTexts::tr("The diary could not be saved.\n\n%1").arg(why.message)};
+    };
     if (qint64(diary.rowCount()) * DiaryRecord::Length > MaxBytes)
-        return writeFailure(path, QCoreApplication::translate("DiaryFile",
-                                                              "It holds more than a million "
-                                                              "entries, more than this program "
-                                                              "can open again."));
-    // The records go to the file a hundred kilobytes at a time: a large
-    // diary is never held twice in memory, and each piece is still in the
-    // processor's cache when it is written.
-    const QString reason = WholeFile::write(path, [&diary](QIODevice &file) {
-        constexpr int rowsPerPiece = 1024;
+        return cannotSave(Failures::ofFile(
+            path, DiaryFileTexts::tr("It holds more than a million entries, more than this "
+                                     "program can open again.")));
+    const DiaryRecords &records = diary.records();
+    const Result<> written = WholeFile::write(path, [&records](QIODevice &file) {
         QByteArray piece;
-        piece.reserve(rowsPerPiece * DiaryRecord::Length);
-        for (int first = 0; first < diary.rowCount(); first += rowsPerPiece) {
+        piece.reserve(recordsPerPiece * DiaryRecord::Length);
+        for (int first = 0; first < records.count(); first += recordsPerPiece) {
             piece.resize(0);
-            appendRecords(diary, first, std::min(first + rowsPerPiece, diary.rowCount()), piece);
+            records.appendRecords(first, std::min(first + recordsPerPiece, records.count()), piece);
             if (file.write(piece) != piece.size())
                 return false;
         }
-        return true;
+        piece.resize(0);
+        DiaryRecord().appendTo(piece);
+        return file.write(piece) == piece.size();
     });
-    if (!reason.isEmpty())
-        return writeFailure(path, reason);
+    if (!written.ok())
+        return cannotSave(written.failure());
     diary.setFileName(path);
     diary.setFileStamp(FileStamp::of(path));
     diary.setModified(false);

@@ -1,6 +1,7 @@
 #include "diaryjournal.h"
 
 #include "diary.h"
+#include "wholefile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -11,9 +12,12 @@ namespace
 {
 
 const quint32 magic = 0x4A524E4C; // "JRNL"
-const quint16 version = 1;
+const quint16 version = 2;
 const QString suffix = QStringLiteral(".journal");
+const QString lockSuffix = QStringLiteral(".journal.lock");
 const int streamVersion = QDataStream::Qt_6_0;
+// The length and the checksum in front of each record.
+constexpr int frameLength = 8;
 
 QString lockPathOf(const QString &journal)
 {
@@ -30,14 +34,52 @@ QDataStream &operator>>(QDataStream &in, EntryRow &row)
     return in >> row.date >> row.time >> row.subject;
 }
 
+// A record: its length, its checksum and what the writer wrote.
+template <typename Write> QByteArray framed(Write write)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(streamVersion);
+    write(out);
+    QByteArray frame;
+    QDataStream head(&frame, QIODevice::WriteOnly);
+    head << quint32(payload.size()) << quint32(qChecksum(payload));
+    return frame + payload;
+}
+
+// The records of a journal's bytes, up to the first that is cut short or
+// damaged.
+QList<QByteArray> recordsOf(const QByteArray &bytes)
+{
+    QList<QByteArray> records;
+    qsizetype at = 0;
+    while (at + frameLength <= bytes.size()) {
+        QDataStream head(bytes.sliced(at, frameLength));
+        quint32 length = 0;
+        quint32 checksum = 0;
+        head >> length >> checksum;
+        at += frameLength;
+        if (length > bytes.size() - at)
+            break;
+        const QByteArray payload = bytes.sliced(at, length);
+        if (qChecksum(payload) != checksum)
+            break;
+        records.append(payload);
+        at += length;
+    }
+    return records;
+}
+
 struct Header {
     QString diaryFileName;
     FileStamp stamp;
     QDateTime started;
 };
 
-bool readHeader(QDataStream &in, Header &header)
+bool readHeader(const QByteArray &record, Header &header)
 {
+    QDataStream in(record);
+    in.setVersion(streamVersion);
     quint32 foundMagic = 0;
     quint16 foundVersion = 0;
     in >> foundMagic >> foundVersion;
@@ -50,8 +92,15 @@ bool readHeader(QDataStream &in, Header &header)
 
 int findRow(const Diary &diary, const EntryRow &wanted)
 {
-    for (int row = 0; row < diary.entryCount(); ++row) {
-        if (diary.row(row) == wanted)
+    std::array<QByteArray, Diary::ColumnCount> fields = {
+        DiaryRecords::fieldOf(wanted.date, Diary::DateColumn),
+        DiaryRecords::fieldOf(wanted.time, Diary::TimeColumn),
+        DiaryRecords::fieldOf(wanted.subject, Diary::SubjectColumn)};
+    const DiaryRecords &records = diary.records();
+    for (int row = 0; row < records.count(); ++row) {
+        if (records.field(row, Diary::DateColumn) == fields[0] &&
+            records.field(row, Diary::SubjectColumn) == fields[2] &&
+            records.field(row, Diary::TimeColumn) == fields[1])
             return row;
     }
     return -1;
@@ -59,63 +108,103 @@ int findRow(const Diary &diary, const EntryRow &wanted)
 
 } // namespace
 
-DiaryJournal::DiaryJournal(Diary &diary, const QString &folder) : diary_(diary)
+DiaryJournal::DiaryJournal(Diary &diary, const QString &folder) : diary_(diary), folder_(folder)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder_.isEmpty())
         return;
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    path_ = QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix);
-    lock_ = std::make_unique<QLockFile>(lockPathOf(path_));
-    if (!lock_->tryLock(0)) {
-        path_.clear();
-        return;
-    }
+    path_ = QDir(folder_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix);
     connect(&diary_, &Diary::entryAdded, this,
-            [this](const EntryRow &entry) { append(Change::Added, entry); });
+            [this](const EntryRow &entry) { record(change(Change::Added, entry)); });
     connect(&diary_, &Diary::entryReplaced, this,
             [this](const EntryRow &before, const EntryRow &after) {
-                append(Change::Replaced, before, after);
+                record(change(Change::Replaced, before, after));
             });
     connect(&diary_, &Diary::entryRemoved, this,
-            [this](const EntryRow &entry) { append(Change::Removed, entry); });
-    // Saved, or a file read or a new diary begun in its place: nothing of the
-    // journal is needed any more.
+            [this](const EntryRow &entry) { record(change(Change::Removed, entry)); });
     connect(&diary_, &Diary::modifiedChanged, this, [this](bool modified) {
+        // Saved, or a file read or a new diary begun in its place: nothing of
+        // the journal is needed any more.
         if (!modified)
             discard();
+        // Changed as a whole, as a journal replayed onto it changes it: this
+        // journal begins with every entry.
+        else if (!started_)
+            record(wholeDiary());
     });
 }
 
 DiaryJournal::~DiaryJournal() = default;
 
-void DiaryJournal::start()
+QByteArray DiaryJournal::change(Change change, const EntryRow &first, const EntryRow &second)
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    QDataStream out(&file);
-    out.setVersion(streamVersion);
-    const FileStamp stamp = diary_.fileStamp();
-    out << magic << version << diary_.fileName() << stamp.size << stamp.modified << stamp.identity
-        << QDateTime::currentDateTime();
-    started_ = file.flush();
+    return framed([&](QDataStream &out) {
+        out << quint8(change) << first;
+        if (change == Change::Replaced)
+            out << second;
+    });
 }
 
-void DiaryJournal::append(Change change, const EntryRow &first, const EntryRow &second)
+QByteArray DiaryJournal::wholeDiary() const
 {
-    if (path_.isEmpty())
+    return framed([this](QDataStream &out) {
+        out << quint8(Change::Whole) << quint32(diary_.entryCount());
+        for (int row = 0; row < diary_.entryCount(); ++row)
+            out << diary_.row(row);
+    });
+}
+
+void DiaryJournal::record(const QByteArray &change)
+{
+    // After a change that could not be written, the journal begins again
+    // with every entry.
+    const Result<> written =
+        whole_ ? append(change) : beginAfresh(started_ ? wholeDiary() : change);
+    started_ = true;
+    whole_ = written.ok();
+    if (whole_) {
+        told_ = false;
         return;
-    if (!started_)
-        start();
+    }
+    if (told_)
+        return;
+    told_ = true;
+    emit failed(
+        tr("Unsaved changes can no longer be recovered after a crash: %1").arg(written.message()));
+}
+
+Result<> DiaryJournal::lock()
+{
+    if (lock_)
+        return {};
+    if (!QFileInfo(folder_).isDir() && !QDir().mkpath(folder_))
+        return Failures::ofFile(folder_, tr("The folder cannot be made."));
+    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto lock = std::make_unique<QLockFile>(lockPathOf(path_));
+    if (!lock->tryLock(0))
+        return Failures::ofFile(lockPathOf(path_), tr("It cannot be written."));
+    lock_ = std::move(lock);
+    return {};
+}
+
+// The journal anew: what the diary's file is, and then firstRecord.
+Result<> DiaryJournal::beginAfresh(const QByteArray &firstRecord)
+{
+    if (Result<> locked = lock(); !locked.ok())
+        return locked;
+    const FileStamp stamp = diary_.fileStamp();
+    const QByteArray header = framed([&](QDataStream &out) {
+        out << magic << version << diary_.fileName() << stamp.size << stamp.modified
+            << stamp.identity << QDateTime::currentDateTime();
+    });
+    return WholeFile::write(path_, header + firstRecord);
+}
+
+Result<> DiaryJournal::append(const QByteArray &record)
+{
     QFile file(path_);
-    if (!started_ || !file.open(QIODevice::Append))
-        return;
-    QDataStream out(&file);
-    out.setVersion(streamVersion);
-    out << quint8(change) << first;
-    if (change == Change::Replaced)
-        out << second;
+    if (!file.open(QIODevice::Append) || file.write(record) != record.size() || !file.flush())
+        return Failures::ofFile(path_, Failures::reasonOf(file));
+    return {};
 }
 
 void DiaryJournal::discard()
@@ -123,6 +212,8 @@ void DiaryJournal::discard()
     if (started_)
         QFile::remove(path_);
     started_ = false;
+    whole_ = false;
+    told_ = false;
 }
 
 QList<DiaryJournal::Found> DiaryJournal::leftBehind(const QString &folder)
@@ -133,39 +224,66 @@ QList<DiaryJournal::Found> DiaryJournal::leftBehind(const QString &folder)
     const QDir dir(folder);
     for (const QString &name : dir.entryList({QStringLiteral("*") + suffix}, QDir::Files)) {
         const QString path = dir.filePath(name);
-        // A journal whose copy still runs is locked; the lock of a copy that
-        // died is stale and taken over here, only to be looked at.
-        QLockFile lock(lockPathOf(path));
-        if (!lock.tryLock(0))
+        // The lock of a copy that died is stale and taken over here; the lock
+        // of a copy that still runs is not.
+        auto lock = std::make_shared<QLockFile>(lockPathOf(path));
+        if (!lock->tryLock(0))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        QDataStream in(&file);
-        in.setVersion(streamVersion);
+        const QList<QByteArray> records = recordsOf(file.read(4096));
         Header header;
-        if (readHeader(in, header))
-            found.append({path, header.diaryFileName, header.stamp, header.started});
+        if (!records.isEmpty() && readHeader(records.first(), header))
+            found.append({path, header.diaryFileName, header.stamp, header.started, lock});
+    }
+    // A copy that was killed before its first change leaves a lock and no
+    // journal.
+    for (const QString &name : dir.entryList({QStringLiteral("*") + lockSuffix}, QDir::Files)) {
+        if (dir.exists(name.chopped(lockSuffix.size() - suffix.size())))
+            continue;
+        QLockFile stale(dir.filePath(name));
+        if (stale.tryLock(0))
+            stale.unlock();
     }
     return found;
 }
 
-bool DiaryJournal::replay(const QString &path, Diary &diary)
+Result<> DiaryJournal::replay(const QString &path, Diary &diary)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&file);
-    in.setVersion(streamVersion);
+        return Failures::ofFile(path, Failures::reasonOf(file));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Failures::ofFile(path, Failures::reasonOf(file));
+    const QList<QByteArray> records = recordsOf(bytes);
     Header header;
-    if (!readHeader(in, header))
-        return false;
-    // A change cut short by the crash is the last one, and is left out.
-    while (!in.atEnd()) {
+    if (records.isEmpty() || !readHeader(records.first(), header))
+        return Failures::ofFile(path, tr("It is not a journal of this program."));
+    for (qsizetype k = 1; k < records.size(); ++k) {
+        QDataStream in(records[k]);
+        in.setVersion(streamVersion);
         quint8 change = 0;
+        in >> change;
+        if (change == quint8(Change::Whole)) {
+            quint32 count = 0;
+            in >> count;
+            DiaryRecords entries;
+            for (quint32 row = 0; row < count && in.status() == QDataStream::Ok; ++row) {
+                EntryRow entry;
+                in >> entry;
+                entries.append(entry);
+            }
+            if (in.status() != QDataStream::Ok)
+                break;
+            diary.load(std::move(entries), diary.fileName(), diary.fileStamp());
+            diary.setModified(true);
+            continue;
+        }
         EntryRow first;
         EntryRow second;
-        in >> change >> first;
+        in >> first;
         if (change == quint8(Change::Replaced))
             in >> second;
         if (in.status() != QDataStream::Ok)
@@ -175,22 +293,20 @@ bool DiaryJournal::replay(const QString &path, Diary &diary)
         } else if (change == quint8(Change::Replaced)) {
             const int row = findRow(diary, first);
             if (row >= 0)
-                diary.replaceRow(row, second);
+                diary.replaceEntry(row, second);
             else
                 diary.addEntry(second);
         } else if (change == quint8(Change::Removed)) {
-            const int row = findRow(diary, first);
-            if (row >= 0)
-                diary.removeRow(row);
-        } else {
-            break;
+            diary.removeEntry(findRow(diary, first));
         }
     }
-    return true;
+    return {};
 }
 
-void DiaryJournal::remove(const QString &path)
+void DiaryJournal::remove(const Found &found)
 {
-    QFile::remove(path);
-    QFile::remove(lockPathOf(path));
+    QFile::remove(found.path);
+    if (found.lock)
+        found.lock->unlock();
+    QFile::remove(lockPathOf(found.path));
 }

@@ -2,6 +2,7 @@
 
 #include "entryrow.h"
 #include "filestamp.h"
+#include "result.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <memory>
-#include <vector>
 
 class Diary;
 
@@ -22,6 +22,12 @@ class Diary;
 // what that file was then, and is removed once the diary counts as saved, or
 // when discard() is called because the user dropped the changes.
 //
+// Every change is checked. When one cannot be written (a full disk, a folder
+// that cannot be written), the journal says so once and begins afresh at the
+// next change that can be written, with every entry the diary holds then.
+// Each record carries its length and a checksum: a record cut short by a
+// crash or a full disk ends the journal and never becomes a row.
+//
 // Every running copy keeps its own journal and holds a lock on it; a journal
 // whose lock nobody holds was left behind by a copy that did not end well.
 class DiaryJournal : public QObject
@@ -29,39 +35,54 @@ class DiaryJournal : public QObject
     Q_OBJECT
 
 public:
-    // Keeps the journal of diary in folder, which is made owner-only.
+    // Keeps the journal of diary in folder, made owner-only at the first
+    // change; without a folder, none.
     DiaryJournal(Diary &diary, const QString &folder);
     ~DiaryJournal() override;
 
     // Removes the journal: the changes in it are not wanted.
     void discard();
-    // The journal's file; empty before the first change.
-    QString path() const { return started_ ? path_ : QString(); }
 
-    // A journal left behind.
+    // A journal left behind. Its lock is held for as long as this is kept, so
+    // that no other copy offers or replays the same changes meanwhile.
     struct Found {
         QString path;
         QString diaryFileName; // empty for an untitled diary
         FileStamp diaryStamp;
         QDateTime started;
+        std::shared_ptr<QLockFile> lock;
     };
-    // The journals in folder that no running copy holds.
+    // The journals in folder that no running copy holds. Locks left behind
+    // without a journal are removed.
     static QList<Found> leftBehind(const QString &folder);
     // Replays the changes of a journal onto diary, entry by entry: rows are
     // found by their texts, so a diary file changed since still takes them
-    // sensibly. Returns false when the journal cannot be read at all.
-    static bool replay(const QString &path, Diary &diary);
+    // sensibly. Fails when the journal cannot be read at all.
+    static Result<> replay(const QString &path, Diary &diary);
     // Removes a journal left behind, and its lock.
-    static void remove(const QString &path);
+    static void remove(const Found &found);
+
+signals:
+    // Unsaved changes can no longer be recovered after a crash; message says
+    // why. Said once, until the journal has begun afresh.
+    void failed(const QString &message);
 
 private:
-    enum class Change : quint8 { Added = 1, Replaced = 2, Removed = 3 };
+    enum class Change : quint8 { Added = 1, Replaced = 2, Removed = 3, Whole = 4 };
 
-    void append(Change change, const EntryRow &first, const EntryRow &second = {});
-    void start();
+    static QByteArray change(Change change, const EntryRow &first, const EntryRow &second = {});
+    QByteArray wholeDiary() const;
+    void record(const QByteArray &change);
+    Result<> beginAfresh(const QByteArray &firstRecord);
+    Result<> append(const QByteArray &record);
+    Result<> lock();
 
     Diary &diary_;
+    QString folder_;
     QString path_;
     std::unique_ptr<QLockFile> lock_;
+    // The journal on disk holds every change since the diary was last saved.
+    bool whole_ = false;
     bool started_ = false;
+    bool told_ = false;
 };

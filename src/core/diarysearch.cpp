@@ -1,10 +1,55 @@
 #include "diarysearch.h"
 
+#include "codepage.h"
 #include "diary.h"
 #include "regionalsettings.h"
 
 namespace DiarySearch
 {
+
+namespace
+{
+
+class LoweredField
+{
+public:
+    LoweredField(const QString &lowered, int column) : lowered_(lowered), column_(column)
+    {
+        // A row's text is in the code page, as long as its field at most and
+        // without blanks around it, and so is its lower case: another text
+        // matches no row.
+        matchable_ = lowered.size() <= DiaryRecords::widthOf(column) && CodePage::holds(lowered) &&
+                     !lowered.startsWith(u' ') && !lowered.endsWith(u' ');
+        if (matchable_)
+            field_ = DiaryRecords::fieldOf(lowered, column);
+    }
+
+    bool matchable() const { return matchable_; }
+
+    // Byte by byte: most rows differ from the wanted text in their first
+    // bytes. A capital A to Z is a to z under every regional setting; any
+    // other letter is read as text and lowered.
+    bool matches(const DiaryRecords &records, int row, const RegionalSettings &regional) const
+    {
+        const QByteArrayView field = records.field(row, column_);
+        for (qsizetype i = 0; i < field.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(field[i]);
+            const char wanted = field_[i];
+            if (char(byte) == wanted || (byte >= 'A' && byte <= 'Z' && char(byte + 32) == wanted))
+                continue;
+            return byte >= 0x80 && regional.toLower(records.text(row, column_)) == lowered_;
+        }
+        return true;
+    }
+
+private:
+    QString lowered_;
+    int column_;
+    QByteArray field_;
+    bool matchable_ = false;
+};
+
+} // namespace
 
 // Whether lower-casing leaves the text as it is. Most diary texts are dates
 // and lower-case subjects, so plain ASCII is settled without the character
@@ -21,34 +66,23 @@ bool isLowerCase(const QString &text)
     return true;
 }
 
-// Lower-cases by the user's rules, without copying text that is lower case
-// already: the search compares every row of the diary.
 bool matchesLowered(const QString &text, const QString &lowered, const RegionalSettings &regional)
 {
-    // A digit, a space or a sign stays itself when lower-cased, in every
-    // language; a text that ends in one other than the wanted text's last
-    // character cannot match. Dates end in a digit, so most rows stop here.
-    if (!text.isEmpty() && !lowered.isEmpty()) {
-        const char16_t last = text.back().unicode();
-        const bool letter = (last >= u'A' && last <= u'Z') || (last >= u'a' && last <= u'z');
-        if (last < 0x80 && !letter && last != lowered.back().unicode())
-            return false;
-    }
-    if (text == lowered)
-        return true;
-    return !isLowerCase(text) && regional.toLower(text) == lowered;
+    return text == lowered || (!isLowerCase(text) && regional.toLower(text) == lowered);
 }
 
 int findEntry(const Diary &diary, const RegionalSettings &regional, const QString &dateKey,
               const QString &subject)
 {
-    const QString key = regional.toLower(dateKey.trimmed());
-    const QString lowered = regional.toLower(subject.trimmed());
-    const int rows = diary.rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (matchesLowered(diary.cell(row, Diary::DateColumn), key, regional) &&
-            (lowered.isEmpty() ||
-             matchesLowered(diary.cell(row, Diary::SubjectColumn), lowered, regional)))
+    const LoweredField date(regional.toLower(dateKey.trimmed()), Diary::DateColumn);
+    const QString loweredSubject = regional.toLower(subject.trimmed());
+    const LoweredField wanted(loweredSubject, Diary::SubjectColumn);
+    if (!date.matchable() || (!loweredSubject.isEmpty() && !wanted.matchable()))
+        return -1;
+    const DiaryRecords &records = diary.records();
+    for (int row = 0; row < records.count(); ++row) {
+        if (date.matches(records, row, regional) &&
+            (loweredSubject.isEmpty() || wanted.matches(records, row, regional)))
             return row;
     }
     return -1;

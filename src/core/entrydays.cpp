@@ -8,7 +8,7 @@
 
 EntryDays::EntryDays(const Diary &diary, QObject *parent) : QObject(parent), diary_(diary)
 {
-    connect(&diary_, &Diary::reset, this, &EntryDays::recount);
+    connect(&diary_, &Diary::modelReset, this, &EntryDays::recount);
     connect(&diary_, &Diary::entryAdded, this,
             [this](const EntryRow &entry) { count(entry.date, +1); });
     connect(&diary_, &Diary::entryRemoved, this,
@@ -26,10 +26,12 @@ EntryDays::EntryDays(const Diary &diary, QObject *parent) : QObject(parent), dia
 bool EntryDays::holdsEntries(const QString &dateKey, const RegionalSettings &regional) const
 {
     const QString wanted = regional.toLower(dateKey.trimmed());
-    if (rows_.contains(wanted))
+    // A text that its field would cut or change is in no row.
+    const QByteArray field = DiaryRecords::fieldOf(wanted, Diary::DateColumn);
+    if (rows_.contains(field) && DiaryRecords::textOf(field) == wanted)
         return true;
-    return std::any_of(unlowered_.begin(), unlowered_.end(), [&](const QString &key) {
-        return DiarySearch::matchesLowered(key, wanted, regional);
+    return std::any_of(unlowered_.begin(), unlowered_.end(), [&](const QByteArray &field) {
+        return DiarySearch::matchesLowered(DiaryRecords::textOf(field), wanted, regional);
     });
 }
 
@@ -37,34 +39,44 @@ void EntryDays::recount()
 {
     rows_.clear();
     unlowered_.clear();
-    const int entries = diary_.entryCount();
-    for (int row = 0; row < entries; ++row) {
-        const QString &key = diary_.cell(row, Diary::DateColumn);
-        if (key.isEmpty())
-            continue;
-        auto found = rows_.find(key);
-        if (found != rows_.end()) {
-            ++*found;
+    const DiaryRecords &records = diary_.records();
+    QByteArrayView previous;
+    QHash<QByteArray, int>::iterator counted;
+    for (int row = 0; row < records.count(); ++row) {
+        // The entries of a day mostly follow each other.
+        const QByteArrayView field = records.field(row, Diary::DateColumn);
+        if (field == previous) {
+            ++*counted;
             continue;
         }
-        rows_.insert(key, 1);
-        if (!DiarySearch::isLowerCase(key))
-            unlowered_.insert(key);
+        previous = field;
+        counted = rows_.find(QByteArray::fromRawData(field.data(), field.size()));
+        if (counted == rows_.end())
+            counted = insert(field.toByteArray());
+        ++*counted;
     }
+    // Rows without a date hold no day's entries.
+    rows_.remove(DiaryRecords::fieldOf(QString(), Diary::DateColumn));
     emit changed();
+}
+
+QHash<QByteArray, int>::iterator EntryDays::insert(const QByteArray &field)
+{
+    if (!DiarySearch::isLowerCase(DiaryRecords::textOf(field)))
+        unlowered_.insert(field);
+    return rows_.insert(field, 0);
 }
 
 void EntryDays::count(const QString &dateKey, int change)
 {
     if (dateKey.isEmpty())
         return;
-    auto found = rows_.find(dateKey);
+    const QByteArray field = DiaryRecords::fieldOf(dateKey, Diary::DateColumn);
+    auto found = rows_.find(field);
     if (found == rows_.end()) {
         if (change < 0)
             return;
-        rows_.insert(dateKey, change);
-        if (!DiarySearch::isLowerCase(dateKey))
-            unlowered_.insert(dateKey);
+        insert(field).value() = change;
         emit changed();
         return;
     }
@@ -72,6 +84,6 @@ void EntryDays::count(const QString &dateKey, int change)
     if (*found > 0)
         return;
     rows_.erase(found);
-    unlowered_.remove(dateKey);
+    unlowered_.remove(field);
     emit changed();
 }

@@ -33,12 +33,13 @@ signals:
 private:
     void recount();
     void count(const QString &dateKey, int change);
+    QHash<QByteArray, int>::iterator insert(const QByteArray &field);
 
     const Diary &diary_;
-    // Rows per date key, as the rows hold it.
-    QHash<QString, int> rows_;
+    // Rows per date key, by the field of the key as the records hold it.
+    QHash<QByteArray, int> rows_;
     // The keys among them that lower-casing may change. Keys are made of
     // digits and signs, so this is nearly always empty; a diary written
     // elsewhere may hold such a key all the same, and the search finds it.
-    QSet<QString> unlowered_;
+    QSet<QByteArray> unlowered_;
 };

@@ -30,15 +30,9 @@ bool needsUtf8(const QString &text)
     return !CodePage::holds(text) || text.startsWith(QStringView(u"\u00EF\u00BB\u00BF"));
 }
 
-Result failure(const QString &path, const QString &why)
-{
-    return {false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why)};
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EntryTextFile", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EntryTextFile)
+};
 
 // Why the file at path must not be used: a link that leads out of the entry
 // folder, or to nothing, would have the diary read, write or remove a file
@@ -49,9 +43,9 @@ QString linkProblem(const QFileInfo &info)
         return {};
     const QFileInfo target(info.symLinkTarget());
     if (!target.exists())
-        return tr("It is a link to a file that is not there.");
+        return Texts::tr("It is a link to a file that is not there.");
     if (target.canonicalPath() != QFileInfo(info.absolutePath()).canonicalFilePath())
-        return tr("It is a link to a file outside the entry folder.");
+        return Texts::tr("It is a link to a file outside the entry folder.");
     return {};
 }
 
@@ -138,55 +132,48 @@ QString textOf(const QByteArray &content)
     return decoded(textBytesOf(content));
 }
 
-Result write(const QString &path, const QString &text)
+Result<> write(const QString &path, const QString &text)
 {
     if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
-        return failure(path, problem);
-    const QString why = WholeFile::write(path, contentOf(text));
-    if (!why.isEmpty())
-        return failure(path, why);
-    return {};
+        return Failures::ofFile(path, problem);
+    return WholeFile::write(path, contentOf(text));
 }
 
-ContentResult readContent(const QString &path)
-{
-    return readContent(QFileInfo(path));
-}
-
-ContentResult readContent(const QFileInfo &info)
+Result<QByteArray> readContent(const QFileInfo &info)
 {
     if (const QString problem = linkProblem(info); !problem.isEmpty())
-        return {{}, problem};
-    WholeFile::Result file = WholeFile::read(info, MaxBytes);
-    return {std::move(file.bytes), file.error};
+        return Failures::ofFile(info.filePath(), problem);
+    return WholeFile::read(info, MaxBytes);
 }
 
-TextResult readText(const QString &path)
+Result<QString> readText(const QString &path)
 {
-    if (!exists(path))
-        return {};
-    const ContentResult content = readContent(path);
-    if (!content.reason.isEmpty())
-        return {{}, failure(path, content.reason).error};
-    return {textOf(content.bytes), {}};
+    const QFileInfo info(path);
+    if (!exists(info))
+        return QString();
+    const Result<QByteArray> content = readContent(info);
+    if (!content.ok())
+        return content.failure();
+    return textOf(content.value());
 }
 
-Result remove(const QString &path)
+Result<> remove(const QString &path)
 {
-    if (!exists(path))
+    const QFileInfo info(path);
+    if (!exists(info))
         return {};
-    if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
-        return failure(path, problem);
+    if (const QString problem = linkProblem(info); !problem.isEmpty())
+        return Failures::ofFile(path, problem);
     // A folder under an entry's name is not the entry's text.
-    if (QFileInfo(path).isDir())
-        return failure(path, tr("It is not a file."));
+    if (info.isDir())
+        return Failures::ofFile(path, Texts::tr("It is not a file."));
     // The text goes to the desktop's trash, from where the user can still
     // take it back if the diary is then not saved; only where there is no
     // trash is it removed for good.
     QFile file(path);
     if ((hasTrash() && file.moveToTrash()) || file.remove())
         return {};
-    return failure(path, file.errorString());
+    return Failures::ofFile(path, Failures::reasonOf(file));
 }
 
 } // namespace EntryTextFile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QFileInfo>
 #include <QString>
 
@@ -7,14 +9,9 @@
 // folder, in the ANSI code page with CR LF line ends and one CR LF after the
 // text. A text in a script the code page cannot hold is written as UTF-8
 // behind a byte-order mark, and a file that begins with the mark is read so. The text box uses "\n"
-// between lines; these functions translate. Failures come back as values for the window to show.
+// between lines; these functions translate. A failure names the file and says why.
 namespace EntryTextFile
 {
-
-struct Result {
-    bool ok = true;
-    QString error;
-};
 
 // Anything of that name counts, hidden or not, and a link even when it leads
 // nowhere, so that saving an entry never replaces or creates a file that
@@ -23,37 +20,25 @@ bool exists(const QString &path);
 bool exists(const QFileInfo &info);
 
 // Replaces the file as a whole, so a failed write leaves the old text intact.
-Result write(const QString &path, const QString &text);
+Result<> write(const QString &path, const QString &text);
 
 // Some thousand pages: far longer than any entry written in the dialog. A
 // larger file is not read, so it can neither take all the memory nor keep the
 // dialog busy for minutes.
 constexpr qint64 MaxBytes = 4000000;
 
-struct TextResult {
-    QString text;
-    // Empty, or why the file could not be read, naming it.
-    QString error;
-};
-
 // The text as the entry dialog shows it, without the line end that saving
 // appended, so that opening and saving an entry again keeps its bytes. A
 // missing file gives an empty text; a file that is there but cannot be read
-// whole (a folder, no permission, too large) gives an error.
-TextResult readText(const QString &path);
+// whole (a folder, no permission, too large) fails.
+Result<QString> readText(const QString &path);
 
 // The file's bytes, with the same checks as readText.
-struct ContentResult {
-    QByteArray bytes;
-    // Why the file could not be read, without its name.
-    QString reason;
-};
-ContentResult readContent(const QString &path);
-ContentResult readContent(const QFileInfo &info);
+Result<QByteArray> readContent(const QFileInfo &info);
 
 // Moves the file to the desktop's trash, or removes it where there is none.
 // A missing file counts as removed.
-Result remove(const QString &path);
+Result<> remove(const QString &path);
 
 // The file's bytes for a text, and the text for a file's bytes.
 QByteArray contentOf(const QString &text);

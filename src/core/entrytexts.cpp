@@ -1,7 +1,6 @@
 #include "entrytexts.h"
 
 #include "diary.h"
-#include "entrynames.h"
 #include "entrytextfile.h"
 #include "environment.h"
 
@@ -16,19 +15,24 @@ EntryTexts::EntryTexts(const Diary &diary, const Environment &environment, QObje
 
 void EntryTexts::follow()
 {
-    connect(&diary_, &Diary::rowsAboutToBeInserted, this, [this](int first, int last) {
-        if (following_)
-            held_.insert(held_.begin() + first, std::size_t(last - first + 1), Held());
-    });
-    connect(&diary_, &Diary::rowsAboutToBeRemoved, this, [this](int first, int last) {
-        if (following_)
-            held_.erase(held_.begin() + first, held_.begin() + last + 1);
-    });
-    connect(&diary_, &Diary::rowChanged, this, [this](int row) {
-        if (following_)
-            held_[std::size_t(row)] = Held();
-    });
-    connect(&diary_, &Diary::aboutToReset, this, &EntryTexts::forget);
+    connect(&diary_, &Diary::rowsAboutToBeInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                if (following_)
+                    held_.insert(held_.begin() + first, std::size_t(last - first + 1), Held());
+            });
+    connect(&diary_, &Diary::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                if (following_)
+                    held_.erase(held_.begin() + first, held_.begin() + last + 1);
+            });
+    connect(&diary_, &Diary::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (!following_)
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                    held_[std::size_t(row)] = Held();
+            });
+    connect(&diary_, &Diary::modelAboutToBeReset, this, &EntryTexts::forget);
 }
 
 void EntryTexts::forget()
@@ -62,8 +66,8 @@ void EntryTexts::readTexts(const TextSearch::CaseFold &fold)
 
 EntryTexts::Held EntryTexts::read(int row) const
 {
-    const QString &subject = diary_.cell(row, Diary::SubjectColumn);
-    const QString &dateKey = diary_.cell(row, Diary::DateColumn);
+    const QString subject = diary_.cell(row, Diary::SubjectColumn);
+    const QString dateKey = diary_.cell(row, Diary::DateColumn);
     Held held;
     // The blank last row, or a row without a subject, is no entry with a
     // text: the entry dialog, too, opens none for it.
@@ -74,17 +78,16 @@ EntryTexts::Held EntryTexts::read(int row) const
 
     QByteArray content;
     // A row read from elsewhere may name no file the entry folder can hold.
-    const QString path = EntryNames::namesFile(subject, dateKey)
-                             ? environment_.entryTextPath(subject, dateKey)
-                             : QString();
-    if (path.isEmpty()) {
+    const Result<QString> path = environment_.entryTextFile(subject, dateKey);
+    if (!path.ok()) {
         held.state = State::Unreadable;
-    } else if (const QFileInfo file(path); !EntryTextFile::exists(file)) {
+    } else if (const QFileInfo file(path.value()); !EntryTextFile::exists(file)) {
         held.state = State::Missing;
+    } else if (Result<QByteArray> read = EntryTextFile::readContent(file); read.ok()) {
+        held.state = State::Read;
+        content = std::move(read.value());
     } else {
-        EntryTextFile::ContentResult read = EntryTextFile::readContent(file);
-        held.state = read.reason.isEmpty() ? State::Read : State::Unreadable;
-        content = std::move(read.bytes);
+        held.state = State::Unreadable;
     }
     if (EntryTextFile::isUtf8(content))
         holdUtf8(held, subject, EntryTextFile::textOf(content));

@@ -69,7 +69,10 @@ QString Environment::dateKey(QDate date) const
     return EntryNames::dateKey(regional_, date);
 }
 
-QString Environment::entryTextPath(const QString &subject, const QString &dateKey) const
+Result<QString> Environment::entryTextFile(const QString &subject, const QString &dateKey) const
 {
+    if (!EntryNames::namesFile(subject, dateKey))
+        return Failure{tr("The text of this entry cannot be opened: its subject or date cannot "
+                          "name a file.")};
     return QDir(entryFolder_).filePath(EntryNames::textFileName(subject, dateKey));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "regionalsettings.h"
+#include "result.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -14,6 +16,8 @@
 // at start; a test makes its own and passes it to the window it builds.
 class Environment
 {
+    Q_DECLARE_TR_FUNCTIONS(Environment)
+
 public:
     Environment(const RegionalSettings &regional, const QString &entryFolder);
 
@@ -53,8 +57,12 @@ public:
 
     // The date key of a day under the current regional settings.
     QString dateKey(QDate date) const;
-    // The entry text file of a subject (as the diary holds it) and a date key.
-    QString entryTextPath(const QString &subject, const QString &dateKey) const;
+    // The path of the text file of the entry of a subject (as the diary holds
+    // it) and a date key, or why it has none: a row read from a diary file
+    // whose subject or date could not have come from the entry dialog would
+    // name a file outside the entry folder, or none, and never reaches the
+    // file system.
+    Result<QString> entryTextFile(const QString &subject, const QString &dateKey) const;
 
 private:
     RegionalSettings regional_;

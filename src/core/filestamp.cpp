@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
@@ -23,36 +22,44 @@ QByteArray identityOf(const QString &path)
     return QByteArray(reinterpret_cast<const char *>(parts), sizeof parts);
 }
 #else
-// A fast hash: the stamp only tells whether this program's own view of the
-// file still holds, so it needs no strength against forgery.
-QByteArray hashOf(const QByteArray &bytes)
+// The stamp only tells whether this program's own view of the file still
+// holds, so its hash needs no strength against forgery.
+QByteArray hashOf(const QString &path)
 {
-    const size_t hash = qHash(QByteArrayView(bytes), 0);
-    return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
 }
 #endif
 
 } // namespace
 
-FileStamp FileStamp::of(const QString &path, const QByteArray &bytes)
+FileStamp FileStamp::of(const QString &path)
 {
+    const QFileInfo info(path);
 #ifdef Q_OS_LINUX
-    return {bytes.size(), QFileInfo(path).lastModified(), identityOf(path)};
+    return {info.size(), info.lastModified(), identityOf(path)};
 #else
-    return {bytes.size(), QFileInfo(path).lastModified(), hashOf(bytes)};
+    return {info.size(), info.lastModified(), hashOf(path)};
 #endif
 }
 
-FileStamp FileStamp::of(const QString &path)
+void FileStamp::Reading::add(QByteArrayView piece)
+{
+    size_ += piece.size();
+#ifndef Q_OS_LINUX
+    hash_.addData(piece);
+#endif
+}
+
+FileStamp FileStamp::Reading::stampOf(const QString &path) const
 {
 #ifdef Q_OS_LINUX
-    const QFileInfo info(path);
-    return {info.size(), info.lastModified(), identityOf(path)};
+    return {size_, QFileInfo(path).lastModified(), identityOf(path)};
 #else
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return of(path, file.readAll());
+    return {size_, QFileInfo(path).lastModified(), hash_.result()};
 #endif
 }
 
@@ -67,9 +74,6 @@ bool FileStamp::changedOnDisk(const QString &path) const
     return identityOf(path) != identity;
 #else
     // Same size and time: only the bytes can tell a quick rewrite apart.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    return hashOf(file.readAll()) != identity;
+    return hashOf(path) != identity;
 #endif
 }

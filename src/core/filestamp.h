@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QString>
 
@@ -26,10 +27,23 @@ struct FileStamp {
     }
     bool operator!=(const FileStamp &other) const { return !(*this == other); }
 
-    // The stamp of the file at path, whose bytes were just read.
-    static FileStamp of(const QString &path, const QByteArray &bytes);
     // The stamp of the file at path, just written.
     static FileStamp of(const QString &path);
+
+    // Takes the stamp of a file as it is read, a piece at a time, so that
+    // the file is never read a second time for it.
+    class Reading
+    {
+    public:
+        void add(QByteArrayView piece);
+        qint64 size() const { return size_; }
+        // The stamp of the file at path, whose pieces have all been added.
+        FileStamp stampOf(const QString &path) const;
+
+    private:
+        qint64 size_ = 0;
+        QCryptographicHash hash_{QCryptographicHash::Md5};
+    };
 
     // Whether the file at path is no longer the one this stamp was taken of.
     // A file that is gone has not changed: saving it loses nothing.

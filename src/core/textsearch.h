@@ -30,7 +30,6 @@ public:
     char lower(char byte) const { return lower_[static_cast<unsigned char>(byte)]; }
     // The byte whose lower case byte is, or byte itself where none is.
     char upper(char byte) const { return upper_[static_cast<unsigned char>(byte)]; }
-    bool changes(char byte) const { return lower(byte) != byte; }
 
     // The bytes in lower case, and the text in the code page in lower case.
     QByteArray lowered(QByteArrayView bytes) const;

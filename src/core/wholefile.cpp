@@ -11,58 +11,48 @@ namespace WholeFile
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WholeFile", text);
-}
-
-Result failed(const QString &why, bool opened)
-{
-    return {{}, why, opened};
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+};
 
 } // namespace
 
-Result read(const QString &path, qint64 maxBytes)
+Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes)
 {
-    return read(QFileInfo(path), maxBytes);
-}
-
-Result read(const QFileInfo &info, qint64 maxBytes)
-{
+    const QString path = info.filePath();
     // Opening a pipe for reading waits for a writer that may never come.
     if (info.exists() && !info.isFile())
-        return failed(tr("It is not a file."), false);
-    QFile file(info.filePath());
+        return Failures::ofFile(path, Texts::tr("It is not a file."));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(file.errorString(), false);
-    const auto tooLarge = [maxBytes] {
-        return failed(
-            tr("It is larger than %1 MB, more than this program can hold.").arg(maxBytes / 1000000),
-            true);
+        return Failures::ofFile(path, Failures::reasonOf(file));
+    const auto tooLarge = [&] {
+        return Failures::ofFile(
+            path, Texts::tr("It is larger than %1 MB, more than this program can hold.")
+                      .arg(maxBytes / 1000000));
     };
     if (file.size() > maxBytes)
         return tooLarge();
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return failed(file.errorString(), true);
+        return Failures::ofFile(path, Failures::reasonOf(file));
     // It may have grown since its size was taken.
     if (bytes.size() > maxBytes)
         return tooLarge();
-    return {std::move(bytes), {}, true};
+    return bytes;
 }
 
-QString write(const QString &path, const QByteArray &bytes)
+Result<> write(const QString &path, const QByteArray &bytes)
 {
     return write(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 
-QString write(const QString &path, const std::function<bool(QIODevice &)> &content)
+Result<> write(const QString &path, const std::function<bool(QIODevice &)> &content)
 {
     const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return Failures::ofFile(path, Failures::reasonOf(file));
     // A new diary or entry text is private. A file that is there keeps the
     // mode its owner gave it. Where the file system keeps no owner modes the
     // file is saved all the same.
@@ -72,12 +62,12 @@ QString write(const QString &path, const std::function<bool(QIODevice &)> &conte
     // disk shows when the buffer goes to the file, and commit() does not
     // report that in every Qt, so the buffer is flushed and checked first.
     if (!content(file) || !file.flush()) {
-        const QString why = file.errorString();
+        const QString why = Failures::reasonOf(file);
         file.cancelWriting();
-        return why;
+        return Failures::ofFile(path, why);
     }
     if (!file.commit())
-        return file.errorString();
+        return Failures::ofFile(path, Failures::reasonOf(file));
     return {};
 }
 

@@ -7,16 +7,10 @@
 #include "widgets/filedialog.h"
 #include "widgets/messages.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace
 {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileCommands", text);
-}
 
 // Why Open takes no diary from a file of this name; empty when it does. Only
 // the last three letters count, without a dot before them: a file named
@@ -24,9 +18,9 @@ QString tr(const char *text)
 QString whyNotADiaryFile(const QString &fileName)
 {
     if (fileName.right(3).compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0)
-        return tr("Only a file whose name ends in dry is opened as a diary.");
+        return FileCommands::tr("Only a file whose name ends in dry is opened as a diary.");
     if (!QFileInfo::exists(fileName))
-        return tr("There is no such file.");
+        return FileCommands::tr("There is no such file.");
     return QString();
 }
 
@@ -43,8 +37,7 @@ void FileCommands::newFile()
         return;
     BusyPointer busy;
     diary_.clear();
-    grid_.setRow(1);
-    grid_.setCol(2);
+    grid_.setCurrentCell(0, Diary::SubjectColumn);
 }
 
 void FileCommands::openFile()
@@ -74,20 +67,17 @@ void FileCommands::openDiaryFile(const QString &fileName)
 {
     if (!whyNotADiaryFile(fileName).isEmpty())
         return;
-    DiaryReadResult result;
+    Result<> opened;
     {
         BusyPointer busy;
         // The whole file is read before anything changes, so a file that
         // cannot be read leaves the open diary as it was.
-        result = DiaryFile::read(fileName);
-        if (result.ok()) {
-            diary_.load(std::move(result.rows), fileName, result.stamp);
-            grid_.setRow(grid_.rows() - 1);
-            grid_.setCol(2);
-        }
+        opened = DiaryFile::open(diary_, fileName);
+        if (opened.ok())
+            grid_.setCurrentCell(diary_.entryCount(), Diary::SubjectColumn);
     }
-    if (!result.ok())
-        showFailure(result.error);
+    if (!opened.ok())
+        showFailure(opened.message());
 }
 
 void FileCommands::saveFile()
@@ -157,15 +147,14 @@ bool FileCommands::WriteDiary(const QString &fileName)
                                "it with the entries shown here?"),
                             tr("Diary")))
         return false;
-    QString failure;
+    Result<> saved;
     {
         BusyPointer busy;
-        failure = DiaryFile::save(diary_, fileName);
-        grid_.setRow(grid_.rows() - 1);
-        grid_.setCol(2);
+        saved = DiaryFile::save(diary_, fileName);
+        grid_.setCurrentCell(diary_.entryCount(), Diary::SubjectColumn);
     }
-    if (!failure.isEmpty()) {
-        showFailure(failure);
+    if (!saved.ok()) {
+        showFailure(saved.message());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Diary;
@@ -12,6 +13,8 @@ class QWidget;
 // the diary, its file name and its unsaved-changes mark as they were.
 class FileCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
 public:
     FileCommands(QWidget *window, Diary &diary, EntryGrid &grid);
 

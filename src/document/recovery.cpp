@@ -19,6 +19,11 @@ struct Recovery {
     Q_DECLARE_TR_FUNCTIONS(Recovery)
 };
 
+void tell(QWidget *window, const QString &message)
+{
+    Messages::notify(window, message, Recovery::tr("Diary"), Messages::Icon::Exclamation);
+}
+
 // The diary the changes were made to, as it is on disk now; an untitled one
 // when they were made to an untitled diary or its file cannot be read.
 void openBase(QWidget *window, Diary &diary, const QString &fileName)
@@ -28,42 +33,48 @@ void openBase(QWidget *window, Diary &diary, const QString &fileName)
         diary.setFileName(fileName);
         return;
     }
-    DiaryReadResult read = DiaryFile::read(fileName);
-    if (!read.ok()) {
+    if (const Result<> opened = DiaryFile::open(diary, fileName); !opened.ok()) {
         diary.clear();
-        Messages::notify(window, read.error, Recovery::tr("Diary"), Messages::Icon::Exclamation);
-        return;
+        tell(window, opened.message());
     }
-    diary.load(std::move(read.rows), fileName, read.stamp);
 }
 
 } // namespace
 
 void offerRecovery(QWidget *window, Diary &diary, EntryGrid &grid, const Environment &environment)
 {
-    const QString folder = environment.journalFolder();
-    for (const DiaryJournal::Found &found : DiaryJournal::leftBehind(folder)) {
+    // Each journal stays locked until this is done with it, so that another
+    // copy started at the same time does not offer the same changes.
+    const QList<DiaryJournal::Found> found = DiaryJournal::leftBehind(environment.journalFolder());
+    for (const DiaryJournal::Found &journal : found) {
         const QString name =
-            found.diaryFileName.isEmpty() ? Recovery::tr("Untitled") : found.diaryFileName;
-        const QDateTime started = found.started.toLocalTime();
+            journal.diaryFileName.isEmpty() ? Recovery::tr("Untitled") : journal.diaryFileName;
+        const QDateTime started = journal.started.toLocalTime();
         const QString when = environment.regional().shortDate(started.date()) + u' ' +
                              environment.regional().timeText(started.time());
         const QString question =
             Recovery::tr("Unsaved entries of %1 from %2 were found. Restore them?").arg(name, when);
         if (!Messages::askYesNo(window, question, Recovery::tr("Diary"))) {
-            DiaryJournal::remove(found.path);
+            DiaryJournal::remove(journal);
             continue;
         }
-        openBase(window, diary, found.diaryFileName);
+        openBase(window, diary, journal.diaryFileName);
+        Result<> replayed;
         {
             BusyPointer busy;
-            DiaryJournal::replay(found.path, diary);
-            diary.setModified(true);
-            grid.setRow(grid.rows() - 1);
-            grid.setCol(2);
+            replayed = DiaryJournal::replay(journal.path, diary);
+            if (replayed.ok()) {
+                diary.setModified(true);
+                grid.setCurrentCell(diary.entryCount(), Diary::SubjectColumn);
+            }
+        }
+        // A journal that cannot be read now is kept, to be offered again.
+        if (!replayed.ok()) {
+            tell(window, replayed.message());
+            return;
         }
         // The changes are this copy's now, in its own journal.
-        DiaryJournal::remove(found.path);
+        DiaryJournal::remove(journal);
         return;
     }
 }

@@ -8,19 +8,8 @@
 #include "widgets/entrygrid.h"
 #include "widgets/messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-namespace
-{
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EntryCommands", text);
-}
-
-} // namespace
 
 EntryCommands::EntryCommands(QWidget *window, Diary &diary, EntryGrid &grid,
                              const Environment &environment)
@@ -28,16 +17,20 @@ EntryCommands::EntryCommands(QWidget *window, Diary &diary, EntryGrid &grid,
 {
 }
 
-void EntryCommands::newDiary(QDate selectedDate)
+EntryDraft EntryCommands::newDraft(QDate selectedDate) const
 {
-    const EntryDraft draft{environment_.dateKey(selectedDate),
-                           environment_.regional().timeText(environment_.now()),
-                           {},
-                           {}};
-    show({draft, {}, {}});
+    return {environment_.dateKey(selectedDate),
+            environment_.regional().timeText(environment_.now()),
+            {},
+            {}};
 }
 
-void EntryCommands::editDiary(QDate selectedDate)
+void EntryCommands::newEntry(QDate selectedDate)
+{
+    show({newDraft(selectedDate), {}, {}});
+}
+
+void EntryCommands::editEntry(QDate selectedDate)
 {
     Opened entry;
     {
@@ -57,64 +50,59 @@ void EntryCommands::openDay(QDate selectedDate)
     show(entry);
 }
 
-// The current row's entry; the header row and the blank last row start a new
-// entry on the selected day. Column 0 is left current.
+// The current entry; the blank last row, or no current row, starts a new
+// entry on the selected day. The row's date is left current.
 EntryCommands::Opened EntryCommands::entryForEdit(QDate selectedDate)
 {
-    const int row = grid_.row();
-    grid_.setCol(0);
+    const int row = grid_.currentRow();
+    if (row < 0)
+        return {newDraft(selectedDate), {}, {}};
+    grid_.setCurrentCell(row, Diary::DateColumn);
     Opened entry;
-    if (row > 0) {
-        const EntryRow cells = diary_.row(row - 1);
-        entry.draft = {cells.date, cells.time, cells.subject, {}};
-        if (!cells.subject.isEmpty())
-            readText(entry);
-    }
+    if (!diary_.cell(row, Diary::SubjectColumn).isEmpty())
+        entry = entryOfRow(row);
+    else
+        entry.draft = {
+            diary_.cell(row, Diary::DateColumn), diary_.cell(row, Diary::TimeColumn), {}, {}};
+    const EntryDraft fresh = newDraft(selectedDate);
     if (entry.draft.date.isEmpty())
-        entry.draft.date = environment_.dateKey(selectedDate);
+        entry.draft.date = fresh.date;
     if (entry.draft.time.isEmpty())
-        entry.draft.time = environment_.regional().timeText(environment_.now());
+        entry.draft.time = fresh.time;
     return entry;
 }
 
 EntryCommands::Opened EntryCommands::entryForDay(QDate selectedDate)
 {
     const QString dateKey = environment_.dateKey(selectedDate);
-    const int last = diary_.rowCount() - 1;
-    int row = 0;
-    while (row < last && diary_.cell(row, Diary::DateColumn) != dateKey)
-        ++row;
-    grid_.setRow(row + 1);
-    grid_.setCol(0);
-    if (diary_.cell(row, Diary::DateColumn) != dateKey)
-        return {{dateKey, environment_.regional().timeText(environment_.now()), {}, {}}, {}, {}};
-    grid_.setCol(2);
+    const int row = diary_.firstEntryOf(dateKey);
+    if (row < 0) {
+        grid_.setCurrentCell(diary_.entryCount(), Diary::DateColumn);
+        return {newDraft(selectedDate), {}, {}};
+    }
+    grid_.setCurrentCell(row, Diary::SubjectColumn);
     return entryOfRow(row);
 }
 
 // Date, time and subject of the row, and the text from the entry's file when
-// it has one.
-EntryCommands::Opened EntryCommands::entryOfRow(int diaryRow)
+// it has one. A row read from a diary file whose subject or date could not
+// have come from the entry dialog names no file: its entry opens without a
+// text, and the user is told why.
+EntryCommands::Opened EntryCommands::entryOfRow(int row) const
 {
-    const EntryRow cells = diary_.row(diaryRow);
+    const EntryRow cells = diary_.row(row);
     Opened entry{{cells.date, cells.time, cells.subject, {}}, {}, {}};
-    readText(entry);
-    return entry;
-}
-
-// The text of the entry the draft names. A row read from a diary file whose
-// subject or date could not have come from the entry dialog names no file
-// here: its entry opens without a text, and the user is told why.
-void EntryCommands::readText(Opened &entry) const
-{
-    if (!EntryNames::namesFile(entry.draft.subject, entry.draft.date)) {
-        entry.notice = Messages::cannotNameFile();
-        return;
+    const Result<QString> path = environment_.entryTextFile(cells.subject, cells.date);
+    if (!path.ok()) {
+        entry.notice = path.message();
+        return entry;
     }
-    const EntryTextFile::TextResult text =
-        EntryTextFile::readText(environment_.entryTextPath(entry.draft.subject, entry.draft.date));
-    entry.draft.text = text.text;
-    entry.error = text.error;
+    const Result<QString> text = EntryTextFile::readText(path.value());
+    if (text.ok())
+        entry.draft.text = text.value();
+    else
+        entry.error = text.message();
+    return entry;
 }
 
 // Shows the entry, or says why it cannot be shown: an entry whose text file
@@ -150,10 +138,10 @@ void EntryCommands::show(const Opened &entry)
     dialog.exec();
 }
 
-void EntryCommands::deleteDiary(bool anotherCommandRuns)
+void EntryCommands::deleteEntry(bool anotherCommandRuns)
 {
-    const bool selected = !anotherCommandRuns && grid_.rows() >= 3 && grid_.row() != 0 &&
-                          !grid_.text().trimmed().isEmpty();
+    const bool selected = !anotherCommandRuns && diary_.entryCount() > 0 &&
+                          grid_.currentRow() >= 0 && !grid_.currentText().trimmed().isEmpty();
     if (!selected) {
         Messages::notify(window_, tr("A Diary Entry must be selected from the grid to Delete."),
                          tr("Diary"), Messages::Icon::Information);
@@ -166,19 +154,20 @@ void EntryCommands::deleteDiary(bool anotherCommandRuns)
 
 void EntryCommands::deleteCurrentEntry()
 {
-    grid_.setCol(2);
-    const EntryRow entry = diary_.row(grid_.row() - 1);
-    grid_.setCol(0);
+    const int row = grid_.currentRow();
+    const EntryRow entry = diary_.row(row);
     // The row goes even when its file cannot: the diary must stay usable. A
     // row whose names cannot name a file has none to remove.
-    EntryTextFile::Result removed;
-    if (EntryNames::namesFile(entry.subject, entry.date))
-        removed = EntryTextFile::remove(environment_.entryTextPath(entry.subject, entry.date));
-    grid_.removeItem(grid_.row());
-    if (!removed.ok)
+    Result<> removed;
+    if (const Result<QString> path = environment_.entryTextFile(entry.subject, entry.date);
+        path.ok())
+        removed = EntryTextFile::remove(path.value());
+    diary_.removeEntry(row);
+    grid_.setCurrentCell(row, Diary::DateColumn);
+    if (!removed.ok())
         Messages::notify(window_,
                          tr("The entry was deleted, but its text file could not be removed:\n%1")
-                             .arg(removed.error),
+                             .arg(removed.message()),
                          tr("Diary"), Messages::Icon::Exclamation);
 }
 
@@ -188,7 +177,7 @@ EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *
     // Blanks around a subject would make the file's name differ from the
     // record, which keeps none; " Lunch " and "lunch" are the same entry.
     const QString subject = environment_.regional().toLower(draft.subject).trimmed();
-    if (subject.trimmed().isEmpty()) {
+    if (subject.isEmpty()) {
         Messages::notify(parent, tr("Subject must be entered."), tr("Diary"),
                          Messages::Icon::Information);
         return Saved::No;
@@ -206,31 +195,28 @@ EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *
     // overwrite the entry's own row.
     const int found = diary_.findEntry(draft.date, subject);
     if (found >= 0) {
-        grid_.setRow(found + 1);
-        grid_.setCol(2);
+        grid_.setCurrentCell(found, Diary::SubjectColumn);
         if (!mayOverwrite())
             return Saved::No;
     } else {
-        grid_.setRow(grid_.rows() - 1);
-        grid_.setCol(0);
+        grid_.setCurrentCell(diary_.entryCount(), Diary::DateColumn);
     }
 
-    const QString dateKey = EntryNames::dateKeyOf(draft.date);
-    if (!EntryNames::namesFile(subject, dateKey)) {
-        Messages::notify(parent, Messages::cannotNameFile(), tr("Diary"),
-                         Messages::Icon::Information);
+    const Result<QString> path =
+        environment_.entryTextFile(subject, EntryNames::dateKeyOf(draft.date));
+    if (!path.ok()) {
+        Messages::notify(parent, path.message(), tr("Diary"), Messages::Icon::Information);
         return Saved::No;
     }
-    const QString path = environment_.entryTextPath(subject, dateKey);
-    if (QFileInfo(path).isDir()) {
+    if (QFileInfo(path.value()).isDir()) {
         Messages::notify(parent,
                          tr("The entry cannot be saved: a folder of its name is in the way of "
                             "its text file.\n%1")
-                             .arg(QDir::toNativeSeparators(path)),
+                             .arg(QDir::toNativeSeparators(path.value())),
                          tr("Diary"), Messages::Icon::Information);
         return Saved::SubjectRefused;
     }
-    if (found < 0 && EntryTextFile::exists(path)) {
+    if (found < 0 && EntryTextFile::exists(path.value())) {
         Messages::notify(parent, tr("Already Exist for another Diary"), tr("Already Exist"),
                          Messages::Icon::Information);
         return Saved::SubjectRefused;
@@ -238,21 +224,22 @@ EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *
 
     // The text file is written first: when it cannot be, the entry is not
     // saved at all and the user still has everything as typed.
-    EntryTextFile::Result written;
+    Result<> written;
     {
         BusyPointer busy;
-        written = EntryTextFile::write(path, draft.text);
+        written = EntryTextFile::write(path.value(), draft.text);
     }
-    if (!written.ok) {
-        Messages::notify(parent, written.error, tr("Diary"), Messages::Icon::Exclamation);
+    if (!written.ok()) {
+        Messages::notify(parent, written.message(), tr("Diary"), Messages::Icon::Exclamation);
         return Saved::No;
     }
 
     const EntryRow row{draft.date, draft.time, subject};
-    if (found >= 0)
-        diary_.replaceRow(found, row);
-    else
-        grid_.setRow(diary_.addEntry(row) + 1);
-    grid_.setCol(2);
+    if (found >= 0) {
+        diary_.replaceEntry(found, row);
+        grid_.setCurrentCell(found, Diary::SubjectColumn);
+    } else {
+        grid_.setCurrentCell(diary_.addEntry(row), Diary::SubjectColumn);
+    }
     return Saved::Yes;
 }

@@ -2,6 +2,7 @@
 
 #include "frmdiarydetails.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <functional>
 
@@ -11,24 +12,26 @@ class Environment;
 class QWidget;
 
 // The commands that work on single entries of the open diary: they fill the
-// entry dialog from the selected day or the grid's current row and show it,
-// save what the dialog hands back, or delete the current row's entry. Each
-// leaves the grid's cursor on the row it worked on.
+// entry dialog from the selected day or the grid's current entry and show it,
+// save what the dialog hands back, or delete the current entry. Each leaves
+// the grid's current cell on the row it worked on.
 class EntryCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(EntryCommands)
+
 public:
     EntryCommands(QWidget *window, Diary &diary, EntryGrid &grid, const Environment &environment);
 
     // A new entry on the selected day.
-    void newDiary(QDate selectedDate);
+    void newEntry(QDate selectedDate);
 
-    // Opens the entry of the grid's current row; on the header or the blank
-    // last row, a new entry on the selected day.
-    void editDiary(QDate selectedDate);
+    // Opens the grid's current entry; on no entry or the blank last row, a
+    // new entry on the selected day.
+    void editEntry(QDate selectedDate);
 
-    // Removes the current row's entry and its text file, after asking. While
+    // Removes the current entry and its text file, after asking. While
     // another command runs no entry counts as selected.
-    void deleteDiary(bool anotherCommandRuns);
+    void deleteEntry(bool anotherCommandRuns);
     // What Delete does once the user has agreed.
     void deleteCurrentEntry();
 
@@ -36,9 +39,9 @@ public:
     // entry on that day.
     void openDay(QDate selectedDate);
 
-    // What the day double-click opens: the day's first entry, the cursor left
-    // on its row, or a new entry on that day, the cursor left on the blank
-    // last row.
+    // What the day double-click opens: the day's first entry, its Subject
+    // made current, or a new entry on that day, the blank last row's date
+    // made current.
     struct Opened {
         EntryDraft draft;
         // Why the entry's text could not be read; the entry is not opened.
@@ -58,8 +61,8 @@ public:
 
 private:
     Opened entryForEdit(QDate selectedDate);
-    Opened entryOfRow(int diaryRow);
-    void readText(Opened &entry) const;
+    Opened entryOfRow(int row) const;
+    EntryDraft newDraft(QDate selectedDate) const;
     void show(const Opened &entry);
 
     QWidget *window_;

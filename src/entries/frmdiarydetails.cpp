@@ -1,6 +1,7 @@
 #include "frmdiarydetails.h"
 
 #include "core/codepage.h"
+#include "core/diaryrecords.h"
 #include "core/entrynames.h"
 #include "widgets/pictures.h"
 #include "widgets/screenplacement.h"
@@ -18,7 +19,6 @@ namespace
 
 constexpr int clientWidth = 9360;
 constexpr int clientHeight = 6180;
-constexpr int subjectLength = 70;
 
 // Keeps a line edit to what the code page can store, so that the box shows
 // what the file will hold, whether the text was typed or pasted.
@@ -112,7 +112,7 @@ void frmDiaryDetails::createControls()
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
     txtSubject->setGeometry(twipRect(960, 1560, 8295, 315));
     txtSubject->setAccessibleName(tr("Subject"));
-    txtSubject->setMaxLength(subjectLength);
+    txtSubject->setMaxLength(DiaryRecord::SubjectWidth);
     txtSubject->setValidator(new StorableValidator(txtSubject));
     lblDetails[2]->setBuddy(txtSubject);
 

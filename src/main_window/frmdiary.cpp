@@ -9,12 +9,13 @@
 #include "document/filecommands.h"
 #include "document/recovery.h"
 #include "entries/entrycommands.h"
-#include "widgets/picturebutton.h"
 #include "printing/printcommand.h"
 #include "search/frmfindtexts.h"
 #include "search/frmsearch.h"
 #include "widgets/entrygrid.h"
+#include "widgets/messages.h"
 #include "widgets/monthcalendar.h"
+#include "widgets/picturebutton.h"
 #include "widgets/pictures.h"
 #include "widgets/twips.h"
 
@@ -66,8 +67,15 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
 
     showFileName();
     connect(&diary_, &Diary::fileNameChanged, this, &frmDiary::showFileName);
-    // The window decides when the diary's unsaved changes may go.
+    // The window decides when the diary's unsaved changes may go. A journal
+    // that fails is told once the command that changed the diary is done.
     journal_ = std::make_unique<DiaryJournal>(diary_, environment_.journalFolder());
+    connect(
+        journal_.get(), &DiaryJournal::failed, this,
+        [this](const QString &message) {
+            Messages::notify(this, message, tr("Diary"), Messages::Icon::Exclamation);
+        },
+        Qt::QueuedConnection);
     formLoad();
 }
 
@@ -186,17 +194,9 @@ void frmDiary::createGrid()
 
 void frmDiary::formLoad()
 {
-    Grid->setColWidth(0, 2000);
-    Grid->setColWidth(1, 2000);
-    Grid->setColWidth(2, 7500);
-    Grid->setRow(0);
-    Grid->setCol(0);
-    Grid->setText(tr("Date"));
-    Grid->setCol(1);
-    Grid->setText(tr("Time"));
-    Grid->setCol(2);
-    Grid->setText(tr("Subject"));
-
+    Grid->setColWidth(Diary::DateColumn, 2000);
+    Grid->setColWidth(Diary::TimeColumn, 2000);
+    Grid->setColWidth(Diary::SubjectColumn, 7500);
     calendar_->today();
 }
 
@@ -273,18 +273,25 @@ template <typename Command> void frmDiary::runUnlessBusy(Command command)
 
 void frmDiary::EditDiary()
 {
-    entries_->editDiary(SelectedDate());
+    entries_->editEntry(SelectedDate());
 }
 
 void frmDiary::NewDiary()
 {
-    entries_->newDiary(SelectedDate());
+    entries_->newEntry(SelectedDate());
 }
 
 void frmDiary::DeleteDiary()
 {
     // The command that is running is this one.
-    entries_->deleteDiary(runningCommands_ > 1);
+    entries_->deleteEntry(runningCommands_ > 1);
+}
+
+// Opens an entry that a search found: the grid shows its row, and Edit opens it.
+void frmDiary::openEntry(int row)
+{
+    Grid->setCurrentCell(row, Diary::SubjectColumn);
+    EditDiary();
 }
 
 void frmDiary::showSearch()
@@ -292,10 +299,11 @@ void frmDiary::showSearch()
     frmSearch search(diary_, environment_, this);
     search.markDays(dayHoldsEntries());
     connect(&search, &frmSearch::searched, this, [this](int row) {
-        Grid->setRow(row < 0 ? Grid->rows() - 1 : row + 1);
-        Grid->setCol(row < 0 ? 0 : 2);
-        if (row >= 0)
-            EditDiary();
+        // A search that finds nothing has looked at every row down to the last.
+        if (row < 0)
+            Grid->setCurrentCell(diary_.entryCount(), Diary::DateColumn);
+        else
+            openEntry(row);
     });
     search.exec();
 }
@@ -303,10 +311,7 @@ void frmDiary::showSearch()
 void frmDiary::showFindTexts()
 {
     frmFindTexts find(diary_, *entryTexts_, environment_, this);
-    connect(&find, &frmFindTexts::entryChosen, this, [this](int row) {
-        Grid->setRow(row + 1);
-        EditDiary();
-    });
+    connect(&find, &frmFindTexts::entryChosen, this, &frmDiary::openEntry);
     find.exec();
 }
 

@@ -67,6 +67,7 @@ private:
 
     void NewDiary();
     void DeleteDiary();
+    void openEntry(int row);
     void showSearch();
     void showFindTexts();
     void showAbout();

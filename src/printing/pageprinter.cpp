@@ -11,20 +11,17 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PagePrinter", text);
-}
-
 class PagePrinter
 {
+    Q_DECLARE_TR_FUNCTIONS(PagePrinter)
+
 public:
     explicit PagePrinter(QPrinter &printer) : printer_(printer) {}
 
-    QString print(const PrintedDocument &document)
+    Result<> print(const PrintedDocument &document)
     {
         if (!painter_.begin(&printer_))
-            return tr("The printer could not start the document.");
+            return Failure{tr("The printer could not start the document.")};
         QFont font = painter_.font();
         qreal fontSize = 0;
         for (const PrintedDocument::Line &line : document.lines) {
@@ -92,7 +89,7 @@ private:
         return true;
     }
 
-    QString abandon(const QString &problem)
+    Failure abandon(const QString &problem)
     {
         if (painter_.isActive()) {
             printer_.abort();
@@ -101,7 +98,7 @@ private:
         // A document printed to a file must not be left behind half written.
         if (!printer_.outputFileName().isEmpty())
             QFile::remove(printer_.outputFileName());
-        return problem;
+        return {problem};
     }
 
     QPrinter &printer_;
@@ -111,7 +108,7 @@ private:
 
 } // namespace
 
-QString printOnPaper(QPrinter &printer, const PrintedDocument &document)
+Result<> printOnPaper(QPrinter &printer, const PrintedDocument &document)
 {
     return PagePrinter(printer).print(document);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/result.h"
+
+#include <QCoreApplication>
 #include <utility>
 
 class Diary;
@@ -14,6 +16,8 @@ class QWidget;
 // their texts, as one document on the printer chosen in the print dialog.
 class PrintCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(PrintCommand)
+
 public:
     PrintCommand(QWidget *window, const Diary &diary, EntryGrid &grid,
                  const Environment &environment);
@@ -22,16 +26,14 @@ public:
 
     // What Print does once both dialogs have been answered: prints the
     // selected entry, or every entry, on printer, and leaves the grid on the
-    // last row printed. Returns what went wrong, or nothing.
-    QString printOn(QPrinter &printer, bool all);
+    // last row printed.
+    Result<> printOn(QPrinter &printer, bool all);
 
 private:
     // The lines of the selected entry or of every entry, their texts read.
-    QString compose(bool all, PrintedDocument &document);
+    Result<> compose(bool all, PrintedDocument &document);
     std::pair<int, int> rowsToPrint(bool all) const;
-    bool rowsNameFiles(bool all) const;
     void moveCursorTo(int row);
-    void tellNothingPrinted(const QString &problem);
 
     QWidget *window_;
     const Diary &diary_;

@@ -1,31 +1,23 @@
 #include "printeddocument.h"
 
 #include "core/diary.h"
-#include "core/entrynames.h"
 #include "core/entrytextfile.h"
 #include "core/environment.h"
 #include "linewrapping.h"
-#include "widgets/messages.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace
 {
 
 constexpr qreal entryFontSize = 14;
 
-struct EntryLines {
-    QStringList lines;
-    QString error;
-};
-
-QString cannotRead(const QString &path, const QString &reason)
+Failure cannotRead(const Failure &why)
 {
-    return QCoreApplication::translate("PrintDiary",
-                                       "The text file of an entry could not be read:\n%1\n(%2)")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return {QCoreApplication::translate("PrintDiary",
+                                        "The text file of an entry could not be read:\n%1")
+                .arg(why.message)};
 }
 
 // Lines end with CR LF, or LF alone; a final line end does not start another line.
@@ -41,22 +33,22 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-EntryLines readEntryLines(const QString &path)
+Result<QStringList> readEntryLines(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {{},
-                cannotRead(path, QCoreApplication::translate("PrintDiary", "It does not exist."))};
-    const EntryTextFile::ContentResult content = EntryTextFile::readContent(path);
-    if (!content.reason.isEmpty())
-        return {{}, cannotRead(path, content.reason)};
-    return {splitLines(EntryTextFile::decoded(content.bytes)), {}};
+    const QFileInfo file(path);
+    if (!EntryTextFile::exists(file))
+        return cannotRead(Failures::ofFile(
+            path, QCoreApplication::translate("PrintDiary", "It does not exist.")));
+    const Result<QByteArray> content = EntryTextFile::readContent(file);
+    if (!content.ok())
+        return cannotRead(content.failure());
+    return splitLines(EntryTextFile::decoded(content.value()));
 }
 
 } // namespace
 
-QString PrintDiary(const Diary &diary, int row, const Environment &environment,
-                   PrintedDocument &document)
+Result<> PrintDiary(const Diary &diary, int row, const Environment &environment,
+                    PrintedDocument &document)
 {
     auto print = [&document](const QString &line) { document.lines.append({entryFontSize, line}); };
     const QString dateKey = diary.cell(row, Diary::DateColumn);
@@ -71,12 +63,13 @@ QString PrintDiary(const Diary &diary, int row, const Environment &environment,
     print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Time")) + diary.cell(row, Diary::TimeColumn));
     print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Subject")) + subject);
 
-    if (!EntryNames::namesFile(subject, dateKey))
-        return Messages::cannotNameFile();
-    const EntryLines text = readEntryLines(environment.entryTextPath(subject, dateKey));
-    if (!text.error.isEmpty())
-        return text.error;
-    for (const QString &line : text.lines) {
+    const Result<QString> path = environment.entryTextFile(subject, dateKey);
+    if (!path.ok())
+        return path.failure();
+    const Result<QStringList> text = readEntryLines(path.value());
+    if (!text.ok())
+        return text.failure();
+    for (const QString &line : text.value()) {
         for (const QString &printed : LineWrapping::wrapLine(line))
             print(printed);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,7 +22,7 @@ struct PrintedDocument {
 
 // Adds the entry of the diary's row: an empty line, its date, time and
 // subject as the diary holds them, then its text read line by line from its
-// entry text file and wrapped. Returns what went wrong (the entry's text file
-// could not be read), or nothing.
-QString PrintDiary(const Diary &diary, int row, const Environment &environment,
-                   PrintedDocument &document);
+// entry text file and wrapped. Fails when the entry's text file cannot be
+// read.
+Result<> PrintDiary(const Diary &diary, int row, const Environment &environment,
+                    PrintedDocument &document);

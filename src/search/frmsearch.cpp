@@ -84,9 +84,10 @@ void frmSearch::search()
                                          environment_.dateKey(SelectedDate()), txtSubject->text());
         }
         // Without a subject the day's first entry is wanted: this dialog has
-        // done its work and goes away before the entry opens.
+        // done its work and goes away before the entry opens. With one it
+        // stays behind the entry until that closes.
         if (row >= 0 && txtSubject->text().trimmed().isEmpty())
-            done(QDialog::Accepted);
+            hide();
         emit searched(row);
         if (row < 0)
             Messages::notify(this, tr("Search Not Found."), tr("Diary"),

@@ -11,8 +11,8 @@ class QPushButton;
 
 // Finds the first entry of a day, and optionally of a subject, in the open
 // diary. It has a calendar of its own, so searching never changes the day
-// selected in the main window. OK tells the window where the search stopped,
-// so that it can open the entry found, and then closes the dialog.
+// selected in the main window. OK tells the window what it found, for the
+// window to open, and then closes the dialog.
 class frmSearch : public QDialog
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
 signals:
     // The row of the entry found, or -1 when the search found nothing. With a
-    // subject the dialog is still open; without one it has closed already.
+    // subject the dialog is still shown; without one it is hidden already.
     void searched(int row);
 
 private:

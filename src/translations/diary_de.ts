@@ -27,34 +27,49 @@
     </message>
 </context>
 <context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+</context>
+<context>
     <name>DiaryFile</name>
-    <message>
-        <source>The diary could not be saved as %1.
-
-%2</source>
-        <translation>Das Tagebuch konnte nicht als %1 gespeichert werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The diary %1 could not be read.
-
-%2</source>
-        <translation>Das Tagebuch %1 konnte nicht gelesen werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The diary %1 could not be opened.
-
-%2</source>
-        <translation>Das Tagebuch %1 konnte nicht geöffnet werden.
-
-%2</translation>
-    </message>
     <message>
         <source>It holds more than a million entries, more than this program can open again.</source>
         <translation>Es enthält mehr als eine Million Einträge, mehr als dieses Programm wieder öffnen kann.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Sie ist größer als %1 MB, mehr als dieses Programm fassen kann.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Das Tagebuch konnte nicht geöffnet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Das Tagebuch konnte nicht gespeichert werden.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -62,6 +77,25 @@
     <message>
         <source>People Files (*.dry)</source>
         <translation>Personendateien (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>Nicht gespeicherte Änderungen können nach einem Absturz nicht mehr wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Der Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>Sie kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>Es ist kein Wiederherstellungsprotokoll dieses Programms.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>Der Text dieses Eintrags kann nicht geöffnet werden: Sein Betreff oder Datum kann keine Datei benennen.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
@@ -181,6 +222,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>Nur eine Datei, deren Name auf dry endet, wird als Tagebuch geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
 </context>
 <context>
     <name>FoundEntriesModel</name>
@@ -199,13 +248,6 @@
     <message>
         <source>Text</source>
         <translation>Text</translation>
-    </message>
-</context>
-<context>
-    <name>Messages</name>
-    <message>
-        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
-        <translation>Der Text dieses Eintrags kann nicht geöffnet werden: Sein Betreff oder Datum kann keine Datei benennen.</translation>
     </message>
 </context>
 <context>
@@ -315,14 +357,6 @@
 <context>
     <name>PrintDiary</name>
     <message>
-        <source>The text file of an entry could not be read:
-%1
-(%2)</source>
-        <translation>Die Textdatei eines Eintrags konnte nicht gelesen werden:
-%1
-(%2)</translation>
-    </message>
-    <message>
         <source>It does not exist.</source>
         <translation>Sie existiert nicht.</translation>
     </message>
@@ -337,6 +371,12 @@
     <message>
         <source>Subject</source>
         <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>Die Textdatei eines Eintrags konnte nicht gelesen werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -475,18 +515,6 @@ www.tallowmere.example</translation>
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Subject</source>
-        <translation>Betreff</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -501,6 +529,10 @@ www.tallowmere.example</translation>
     <message>
         <source>Find in &amp;Texts...</source>
         <translation>In &amp;Texten suchen...</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Tagebuch</translation>
     </message>
 </context>
 <context>

@@ -27,34 +27,49 @@
     </message>
 </context>
 <context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+</context>
+<context>
     <name>DiaryFile</name>
-    <message>
-        <source>The diary could not be saved as %1.
-
-%2</source>
-        <translation>No se pudo guardar el diario como %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The diary %1 could not be read.
-
-%2</source>
-        <translation>No se pudo leer el diario %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The diary %1 could not be opened.
-
-%2</source>
-        <translation>No se pudo abrir el diario %1.
-
-%2</translation>
-    </message>
     <message>
         <source>It holds more than a million entries, more than this program can open again.</source>
         <translation>Contiene más de un millón de entradas, más de las que este programa puede volver a abrir.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Ocupa más de %1 MB, más de lo que este programa puede contener.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>No se pudo abrir el diario.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>No se pudo guardar el diario.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -62,6 +77,25 @@
     <message>
         <source>People Files (*.dry)</source>
         <translation>Archivos de personas (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>Los cambios sin guardar ya no se podrán recuperar tras un cierre inesperado: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>No se puede crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>No se puede escribir.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>No es un registro de recuperación de este programa.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>No se puede abrir el texto de esta entrada: su asunto o su fecha no pueden nombrar un archivo.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
@@ -181,6 +222,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>Solo se abre como diario un archivo cuyo nombre termina en dry.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ese archivo no existe.</translation>
+    </message>
 </context>
 <context>
     <name>FoundEntriesModel</name>
@@ -199,13 +248,6 @@
     <message>
         <source>Text</source>
         <translation>Texto</translation>
-    </message>
-</context>
-<context>
-    <name>Messages</name>
-    <message>
-        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
-        <translation>No se puede abrir el texto de esta entrada: su asunto o su fecha no pueden nombrar un archivo.</translation>
     </message>
 </context>
 <context>
@@ -315,14 +357,6 @@
 <context>
     <name>PrintDiary</name>
     <message>
-        <source>The text file of an entry could not be read:
-%1
-(%2)</source>
-        <translation>No se pudo leer el archivo de texto de una entrada:
-%1
-(%2)</translation>
-    </message>
-    <message>
         <source>It does not exist.</source>
         <translation>No existe.</translation>
     </message>
@@ -337,6 +371,12 @@
     <message>
         <source>Subject</source>
         <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>No se pudo leer el archivo de texto de una entrada:
+%1</translation>
     </message>
 </context>
 <context>
@@ -475,18 +515,6 @@ www.tallowmere.example</translation>
         <translation>Buscar</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Subject</source>
-        <translation>Asunto</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -501,6 +529,10 @@ www.tallowmere.example</translation>
     <message>
         <source>Find in &amp;Texts...</source>
         <translation>Buscar en los &amp;textos...</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Diario</translation>
     </message>
 </context>
 <context>

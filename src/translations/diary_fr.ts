@@ -27,34 +27,49 @@
     </message>
 </context>
 <context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+</context>
+<context>
     <name>DiaryFile</name>
-    <message>
-        <source>The diary could not be saved as %1.
-
-%2</source>
-        <translation>Le journal n’a pas pu être enregistré sous %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The diary %1 could not be read.
-
-%2</source>
-        <translation>Le journal %1 n’a pas pu être lu.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The diary %1 could not be opened.
-
-%2</source>
-        <translation>Le journal %1 n’a pas pu être ouvert.
-
-%2</translation>
-    </message>
     <message>
         <source>It holds more than a million entries, more than this program can open again.</source>
         <translation>Il contient plus d’un million d’entrées, plus que ce programme ne peut rouvrir.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Il dépasse %1 Mo, plus que ce programme ne peut contenir.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Le journal n’a pas pu être ouvert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Le journal n’a pas pu être enregistré.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -62,6 +77,25 @@
     <message>
         <source>People Files (*.dry)</source>
         <translation>Fichiers de personnes (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>Les modifications non enregistrées ne pourront plus être récupérées après un plantage : %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Le dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>Il ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>Ce n’est pas un journal de récupération de ce programme.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>Le texte de cette entrée ne peut pas être ouvert : son objet ou sa date ne peut pas nommer un fichier.</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
@@ -181,6 +222,14 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>Seul un fichier dont le nom se termine par dry est ouvert comme journal.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>FoundEntriesModel</name>
@@ -199,13 +248,6 @@
     <message>
         <source>Text</source>
         <translation>Texte</translation>
-    </message>
-</context>
-<context>
-    <name>Messages</name>
-    <message>
-        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
-        <translation>Le texte de cette entrée ne peut pas être ouvert : son objet ou sa date ne peut pas nommer un fichier.</translation>
     </message>
 </context>
 <context>
@@ -315,14 +357,6 @@
 <context>
     <name>PrintDiary</name>
     <message>
-        <source>The text file of an entry could not be read:
-%1
-(%2)</source>
-        <translation>Le fichier texte d’une entrée n’a pas pu être lu :
-%1
-(%2)</translation>
-    </message>
-    <message>
         <source>It does not exist.</source>
         <translation>Il n’existe pas.</translation>
     </message>
@@ -337,6 +371,12 @@
     <message>
         <source>Subject</source>
         <translation>Objet</translation>
+    </message>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>Le fichier texte d’une entrée n’a pas pu être lu :
+%1</translation>
     </message>
 </context>
 <context>
@@ -475,18 +515,6 @@ www.tallowmere.example</translation>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Subject</source>
-        <translation>Objet</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -501,6 +529,10 @@ www.tallowmere.example</translation>
     <message>
         <source>Find in &amp;Texts...</source>
         <translation>Chercher dans les &amp;textes...</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Journal</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,6 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -64,39 +63,56 @@ protected:
 
 } // namespace
 
-EntryGrid::EntryGrid(Diary &diary, QWidget *parent)
-    : QTableView(parent), diary_(diary), model_(diary)
+EntryGrid::EntryGrid(Diary &diary, QWidget *parent) : QTableView(parent), diary_(diary)
 {
     setObjectName(QStringLiteral("Grid"));
     setAccessibleName(tr("Diary entries"));
-    // A double-click anywhere in the grid edits the current row, also on the
-    // header row, past the last row or past the last column.
-    for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
-        auto *header = new DarkEndHeader(orientation, this);
-        header->beyondSectionsDoubleClicked = [this] { emit gridDoubleClicked(); };
-        if (orientation == Qt::Horizontal)
-            setHorizontalHeader(header);
-        else
-            setVerticalHeader(header);
-    }
-    setModel(&model_);
+    createHeaders();
+    setModel(&diary_);
+    setColumnHidden(Diary::DateColumn, true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    // The area beyond the last row and column is dark grey; cells paint their
-    // own background in the window colour.
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192, 192, 192);"
-                                 " background-color: rgb(128, 128, 128); }"));
+    // Tab goes on to the next control; the arrow keys move between cells.
+    setTabKeyNavigation(false);
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192, 192, 192); }"));
 
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QTableView::doubleClicked, this, &EntryGrid::gridDoubleClicked);
+    corner_->setText(diary_.headerData(Diary::DateColumn, Qt::Horizontal).toString());
+}
+
+void EntryGrid::createHeaders()
+{
+    // A double-click anywhere in the grid edits the current row, also on the
+    // header row, past the last row or past the last column.
+    for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+        auto *header = new DarkEndHeader(orientation, this);
+        header->beyondSectionsDoubleClicked = [this] { emit gridDoubleClicked(); };
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        header->setHighlightSections(false);
+        if (orientation == Qt::Horizontal)
+            setHorizontalHeader(header);
+        else
+            setVerticalHeader(header);
+    }
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(px(255));
-    verticalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &EntryGrid::gridDoubleClicked);
+
+    // A row header is the row's date: pressing it makes the date current,
+    // rather than selecting the whole row as a table would.
+    for (auto signal : {&QHeaderView::sectionPressed, &QHeaderView::sectionEntered})
+        disconnect(verticalHeader(), signal, nullptr, nullptr);
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this,
+            [this](int row) { setCurrentCell(row, Diary::DateColumn); });
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
+        setCurrentCell(row, Diary::DateColumn);
+        emit gridDoubleClicked();
+    });
 
     corner_ = new QLabel(this);
     corner_->setFrameShape(QFrame::StyledPanel);
@@ -104,122 +120,71 @@ EntryGrid::EntryGrid(Diary &diary, QWidget *parent)
     corner_->setBackgroundRole(QPalette::Button);
     corner_->setIndent(3);
     corner_->installEventFilter(this);
-
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { followViewCursor(current); });
-    connect(this, &QTableView::clicked, this, &EntryGrid::gridClicked);
-    connect(this, &QTableView::doubleClicked, this, &EntryGrid::gridDoubleClicked);
-    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        setRow(section + 1);
-        setCol(0);
-        emit gridClicked();
-    });
-    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &EntryGrid::gridDoubleClicked);
-    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
-        setRow(section + 1);
-        setCol(0);
-        emit gridDoubleClicked();
-    });
-    for (auto changed : {&Diary::rowsInserted, &Diary::rowsRemoved, &Diary::reset})
-        connect(&diary_, changed, this, &EntryGrid::keepCursorInside);
 }
 
-int EntryGrid::rows() const
+int EntryGrid::currentRow() const
 {
-    return diary_.rowCount() + 1;
+    return currentIndex().row();
 }
 
-QString EntryGrid::text() const
+int EntryGrid::currentColumn() const
 {
-    return row_ == 0 ? model_.header(col_) : diary_.cell(row_ - 1, col_);
+    return currentIndex().column();
 }
 
-void EntryGrid::setRow(int row)
+QString EntryGrid::currentText() const
 {
-    row_ = row;
-    scheduleViewSync();
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? diary_.cell(current.row(), current.column()) : QString();
 }
 
-void EntryGrid::setCol(int col)
+void EntryGrid::setCurrentCell(int row, int column)
 {
-    col_ = col;
-    scheduleViewSync();
-}
-
-void EntryGrid::setText(const QString &text)
-{
-    if (row_ > 0) {
-        diary_.setCell(row_ - 1, col_, text);
+    const QModelIndex cell = diary_.index(row, column);
+    if (!cell.isValid()) {
+        selectionModel()->clear();
         return;
     }
-    model_.setHeader(col_, text);
-    if (col_ == 0)
-        corner_->setText(text);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
 }
 
-void EntryGrid::removeItem(int row)
+void EntryGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    diary_.removeRow(row - 1);
+    QTableView::currentChanged(current, previous);
+    if (current.column() == Diary::DateColumn)
+        selectionModel()->select(current.siblingAtColumn(Diary::TimeColumn),
+                                 QItemSelectionModel::ClearAndSelect);
 }
 
-void EntryGrid::keepCursorInside()
+// The keys move from a date as from its row's Time cell: the dates are row
+// headers, which the keys do not enter.
+QModelIndex EntryGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    row_ = qMin(row_, rows() - 1);
-    scheduleViewSync();
+    const QModelIndex current = currentIndex();
+    if (current.column() == Diary::DateColumn)
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(Diary::TimeColumn),
+                                          QItemSelectionModel::NoUpdate);
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
-void EntryGrid::setColWidth(int col, int twips)
+void EntryGrid::setColWidth(int column, int twips)
 {
-    if (col == 0)
+    if (column == Diary::DateColumn)
         verticalHeader()->setFixedWidth(px(twips));
     else
-        setColumnWidth(col - 1, px(twips));
+        setColumnWidth(column, px(twips));
 }
 
-void EntryGrid::scheduleViewSync()
+// The view follows the current cell up and down only: the Subject column is
+// wider than the view, and Qt would bring its end into view, hiding its start
+// and the Time column. A cell whose start is out of sight is brought back
+// from the left. A date is in view where its row's Time cell is.
+void EntryGrid::scrollTo(const QModelIndex &cell, ScrollHint hint)
 {
-    if (syncPending_)
-        return;
-    syncPending_ = true;
-    QMetaObject::invokeMethod(this, &EntryGrid::syncView, Qt::QueuedConnection);
-}
-
-void EntryGrid::syncView()
-{
-    syncPending_ = false;
-    syncing_ = true;
-    if (row_ >= 1 && row_ < rows()) {
-        // Follow the cursor up and down only: the Subject column is wider than
-        // the view, and scrolling sideways to it would hide the Time column.
-        const int sideways = horizontalScrollBar()->value();
-        const QModelIndex current = model_.index(row_ - 1, qMax(col_, 1) - 1);
-        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-        scrollTo(current);
-        horizontalScrollBar()->setValue(sideways);
-    } else {
-        selectionModel()->clear();
-    }
-    syncing_ = false;
-}
-
-void EntryGrid::followViewCursor(const QModelIndex &current)
-{
-    // Only the user moves the cursor through the view; changes that the model
-    // itself causes (rows removed, a new file read) leave the cursor alone.
-    if (syncing_ || !current.isValid())
-        return;
-    if (state() == QAbstractItemView::NoState && !hasFocus() && !underMouse())
-        return;
-    row_ = current.row() + 1;
-    col_ = current.column() + 1;
-}
-
-// Up and Down never scroll sideways: the Subject column is wider than the
-// view, and Qt would bring its end into view, hiding its start and the Time
-// column. A cell whose start is out of sight is brought back from the left.
-void EntryGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
-{
+    const QModelIndex index =
+        cell.column() == Diary::DateColumn ? cell.siblingAtColumn(Diary::TimeColumn) : cell;
+    // Rows just added count only once the scroll bars know of them.
+    executeDelayedItemsLayout();
     const int sideways = horizontalScrollBar()->value();
     QTableView::scrollTo(index, hint);
     if (!index.isValid())
@@ -247,6 +212,23 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QTableView::eventFilter(watched, event);
+}
+
+// The area beyond the last row and column is dark grey; the cells keep the
+// window colour.
+void EntryGrid::paintEvent(QPaintEvent *event)
+{
+    {
+        const int lastRow = diary_.rowCount() - 1;
+        const int right =
+            columnViewportPosition(Diary::SubjectColumn) + columnWidth(Diary::SubjectColumn);
+        const int bottom = rowViewportPosition(lastRow) + rowHeight(lastRow);
+        QPainter painter(viewport());
+        const QRect area = viewport()->rect();
+        painter.fillRect(QRect(right, 0, area.width() - right, area.height()), beyondCells);
+        painter.fillRect(QRect(0, bottom, area.width(), area.height() - bottom), beyondCells);
+    }
+    QTableView::paintEvent(event);
 }
 
 void EntryGrid::updateGeometries()

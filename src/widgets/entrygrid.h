@@ -1,19 +1,19 @@
 #pragma once
 
-#include "entrytablemodel.h"
-
 #include <QTableView>
 
 class Diary;
 class QLabel;
 
-// The entry grid: the view of the open diary. Row 0 holds the headers, and
-// rows 1 to rows() - 1 are the diary's rows, so the last row is always blank.
+// The entry grid: the view of the open diary. The date keys stand in the row
+// headers, so that they stay in sight while the grid scrolls sideways, and
+// the header "Date" in the corner above them.
 //
-// Commands reach a cell by moving the cursor (setRow, setCol) and then reading
-// or writing text(). The cursor is plain numbers, so a scan over a hundred
-// thousand rows costs nothing on screen; the view catches up with it once,
-// when the event loop next runs.
+// The view's current index is the cell the commands work on: its row is the
+// selected entry, and its column is the cell whose text tells Delete and Print
+// whether an entry is selected. No current index is the state after start-up,
+// when no row has been chosen yet. While a date is current, the row's Time
+// cell shows the selection, as the dates themselves are headers.
 class EntryGrid : public QTableView
 {
     Q_OBJECT
@@ -21,42 +21,36 @@ class EntryGrid : public QTableView
 public:
     EntryGrid(Diary &diary, QWidget *parent);
 
-    int rows() const;
-    int row() const { return row_; }
-    void setRow(int row);
-    int col() const { return col_; }
-    void setCol(int col);
-    // The current cell; row 0 holds the headers, the rest are the diary's.
-    QString text() const;
-    void setText(const QString &text);
-    void removeItem(int row);
-    void setColWidth(int col, int twips);
+    // The diary row of the current cell, the blank last row included; -1
+    // while none is current.
+    int currentRow() const;
+    int currentColumn() const;
+    // The text of the current cell; empty while none is current.
+    QString currentText() const;
+    // Makes a cell current and shows it, scrolling up or down only; a row of
+    // -1 makes none current.
+    void setCurrentCell(int row, int column);
 
-    // Brings the view's selection to the cursor now instead of at the next
-    // turn of the event loop.
-    void syncView();
+    void setColWidth(int column, int twips);
 
-    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void scrollTo(const QModelIndex &cell, ScrollHint hint = EnsureVisible) override;
 
 signals:
-    void gridClicked();
+    // A double-click on a cell, a header, the corner or past the cells: it
+    // opens the current row.
     void gridDoubleClicked();
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
 
 private:
-    void keepCursorInside();
-    void scheduleViewSync();
-    void followViewCursor(const QModelIndex &current);
+    void createHeaders();
 
     Diary &diary_;
-    EntryTableModel model_;
     QLabel *corner_ = nullptr;
-    int row_ = 0;
-    int col_ = 0;
-    bool syncPending_ = false;
-    bool syncing_ = false;
 };

@@ -1,6 +1,5 @@
 #include "messages.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace Messages
@@ -23,13 +22,6 @@ bool askYesNo(QWidget *parent, const QString &text, const QString &caption)
                     parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
-}
-
-QString cannotNameFile()
-{
-    return QCoreApplication::translate(
-        "Messages",
-        "The text of this entry cannot be opened: its subject or date cannot name a file.");
 }
 
 } // namespace Messages

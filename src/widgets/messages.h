@@ -17,7 +17,4 @@ void notify(QWidget *parent, const QString &text, const QString &caption, Icon i
 // A question with Yes and No buttons, the question icon and Yes as the default.
 bool askYesNo(QWidget *parent, const QString &text, const QString &caption);
 
-// Why an entry read from a diary file is shown or printed without its text.
-QString cannotNameFile();
-
 } // namespace Messages

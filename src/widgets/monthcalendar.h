@@ -34,9 +34,6 @@ public:
     MonthCalendar(QWidget *parent, int frameTop, const Environment &environment);
 
     QDate selectedDate() const { return selectedDate_; }
-    QDate monthStart() const { return monthStart_; }
-    int firstDayOffset() const { return firstDayOffset_; }
-    QLabel *dayCell(int index) const { return lblDay[std::size_t(index)]; }
 
     void DrawCalendar();
     void today();

@@ -1,9 +1,9 @@
 #include "testdiary.h"
 
 #include "main_window/frmdiary.h"
+#include "testfiles.h"
 #include "widgets/entrygrid.h"
 #include "widgets/monthcalendar.h"
-#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,7 @@ EntryGrid &TestDiary::grid()
 
 QString TestDiary::entryFile(const QString &subject, const QString &dateKey) const
 {
-    return environment_.entryTextPath(subject, dateKey);
+    return environment_.entryTextFile(subject, dateKey).value();
 }
 
 void TestDiary::useRegionalSettings(const char *localeName)
@@ -57,8 +57,33 @@ void TestDiary::triggerMenu(const char *name)
 
 QLabel *TestDiary::dayCell(int day)
 {
-    MonthCalendar *calendar = window_->findChild<MonthCalendar *>();
-    return calendar->dayCell(calendar->firstDayOffset() + day - 1);
+    return dayCellOf(window_->findChild<MonthCalendar *>(), day);
+}
+
+QLabel *dayCellAt(const MonthCalendar *calendar, int index)
+{
+    return calendar->findChild<QLabel *>(QStringLiteral("lblDay%1").arg(index));
+}
+
+QLabel *dayCellOf(const MonthCalendar *calendar, int day)
+{
+    return dayCellAt(calendar, firstDayIndex(calendar) + day - 1);
+}
+
+int firstDayIndex(const MonthCalendar *calendar)
+{
+    for (int index = 0; index < MonthCalendar::CellCount; ++index) {
+        const QLabel *cell = dayCellAt(calendar, index);
+        if (!cell->isHidden() && cell->text() == QStringLiteral("1"))
+            return index;
+    }
+    qFatal("the calendar shows no first day");
+}
+
+QDate shownMonth(const MonthCalendar *calendar)
+{
+    const QDate selected = calendar->selectedDate();
+    return QDate(selected.year(), selected.month(), 1);
 }
 
 bool isBusy()

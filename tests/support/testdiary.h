@@ -9,6 +9,7 @@
 #include <memory>
 
 class EntryGrid;
+class MonthCalendar;
 class QLabel;
 class frmDiary;
 
@@ -70,6 +71,14 @@ constexpr const char *EntrySearch = "mnuGridItem3";
 constexpr const char *EntryFindTexts = "mnuGridItem4";
 constexpr const char *HelpAbout = "mnuHelpItem0";
 } // namespace Menu
+
+// The day cell of a calendar at this index (0 to 36), and the one that shows
+// this day of the month shown; the index of the cell of the month's first
+// day, and the first day of the month shown.
+QLabel *dayCellAt(const MonthCalendar *calendar, int index);
+QLabel *dayCellOf(const MonthCalendar *calendar, int day);
+int firstDayIndex(const MonthCalendar *calendar);
+QDate shownMonth(const MonthCalendar *calendar);
 
 // Whether the hourglass shows.
 bool isBusy();

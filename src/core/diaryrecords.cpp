@@ -1,0 +1,125 @@
+#include "diaryrecords.h"
+
+#include "codepage.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr std::array<int, 3> columns = {DiaryRecords::DateColumn, DiaryRecords::TimeColumn,
+                                        DiaryRecords::SubjectColumn};
+
+// Where each field starts in a record.
+constexpr int offsetOf(int column)
+{
+    return column == DiaryRecords::DateColumn   ? 0
+           : column == DiaryRecords::TimeColumn ? DiaryRecord::DateWidth
+                                                : DiaryRecord::DateWidth + DiaryRecord::TimeWidth;
+}
+
+const QString &entryText(const EntryRow &entry, int column)
+{
+    return column == DiaryRecords::DateColumn   ? entry.date
+           : column == DiaryRecords::TimeColumn ? entry.time
+                                                : entry.subject;
+}
+
+} // namespace
+
+void DiaryRecord::appendTo(QByteArray &out) const
+{
+    CodePage::encodeField(Date, DateWidth, out);
+    CodePage::encodeField(Time, TimeWidth, out);
+    CodePage::encodeField(Subject, SubjectWidth, out);
+    out.append(Terminator);
+}
+
+QString DiaryRecords::textOf(QByteArrayView field)
+{
+    qsizetype end = field.size();
+    while (end > 0 && field[end - 1] == ' ')
+        --end;
+    return CodePage::decode(field.first(end));
+}
+
+EntryRow DiaryRecords::row(int row) const
+{
+    return {text(row, DateColumn), text(row, TimeColumn), text(row, SubjectColumn)};
+}
+
+void DiaryRecords::reserve(qsizetype rows)
+{
+    for (const int column : columns)
+        columns_[std::size_t(column)].reserve(rows * widthOf(column));
+}
+
+QByteArray DiaryRecords::fieldOf(const QString &text, int column)
+{
+    QByteArray field;
+    CodePage::encodeField(text, widthOf(column), field);
+    return field;
+}
+
+void DiaryRecords::append(const EntryRow &entry)
+{
+    for (const int column : columns)
+        CodePage::encodeField(entryText(entry, column), widthOf(column),
+                              columns_[std::size_t(column)]);
+}
+
+void DiaryRecords::appendRecords(QByteArrayView records)
+{
+    const qsizetype count = records.size() / DiaryRecord::Length;
+    for (const int column : columns) {
+        const qsizetype width = widthOf(column);
+        QByteArray &out = columns_[std::size_t(column)];
+        const qsizetype start = out.size();
+        out.resize(start + count * width);
+        char *field = out.data() + start;
+        const char *in = records.data() + offsetOf(column);
+        for (qsizetype k = 0; k < count; ++k, field += width, in += DiaryRecord::Length) {
+            std::memcpy(field, in, std::size_t(width));
+            // A text is read without the spaces in front of it.
+            if (*field == ' ') {
+                qsizetype spaces = 0;
+                while (spaces < width && field[spaces] == ' ')
+                    ++spaces;
+                std::memmove(field, field + spaces, std::size_t(width - spaces));
+                std::memset(field + width - spaces, ' ', std::size_t(spaces));
+            }
+        }
+    }
+}
+
+void DiaryRecords::replace(int row, const EntryRow &entry)
+{
+    for (const int column : columns) {
+        const qsizetype width = widthOf(column);
+        columns_[std::size_t(column)].replace(row * width, width,
+                                              fieldOf(entryText(entry, column), column));
+    }
+}
+
+void DiaryRecords::remove(int row)
+{
+    for (const int column : columns) {
+        const qsizetype width = widthOf(column);
+        columns_[std::size_t(column)].remove(row * width, width);
+    }
+}
+
+void DiaryRecords::appendRecords(int first, int end, QByteArray &out) const
+{
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(end - first) * DiaryRecord::Length);
+    char *record = out.data() + start;
+    for (int row = first; row < end; ++row) {
+        for (const int column : columns) {
+            const QByteArrayView bytes = field(row, column);
+            std::memcpy(record + offsetOf(column), bytes.data(), std::size_t(bytes.size()));
+        }
+        record[DiaryRecord::Length - 1] = '\r';
+        record += DiaryRecord::Length;
+    }
+}
