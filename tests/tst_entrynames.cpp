@@ -3,8 +3,10 @@
 #include "core/entrynames.h"
 #include "core/environment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <utility>
 
@@ -26,6 +28,7 @@ private slots:
     void namesFile();
     void everyLocaleKeyFitsItsRecord();
     void everyLocaleLowerCaseIsStorable();
+    void everyLocaleTimeLeavesNoTraceOfTheZone();
 };
 
 void tst_EntryNames::dateKey_data()
@@ -193,6 +196,26 @@ void tst_EntryNames::everyLocaleLowerCaseIsStorable()
         const QString lowered = RegionalSettings(locale).toLower(letters);
         QVERIFY2(CodePage::holds(lowered), qPrintable(locale.name() + u' ' + lowered));
         QCOMPARE(lowered.size(), letters.size());
+    }
+}
+
+// A time is written without its time zone and without the brackets, comma
+// or blanks that went with it, in every regional setting.
+void tst_EntryNames::everyLocaleTimeLeavesNoTraceOfTheZone()
+{
+    static const QRegularExpression emptyBrackets(QStringLiteral("\\p{Ps}\\s*\\p{Pe}"));
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        for (const QTime time : {QTime(10, 0, 6), QTime(22, 59, 58)}) {
+            const QString text = RegionalSettings(locale).timeText(time);
+            const QString where = locale.name() + u' ' + text;
+            QVERIFY2(!text.isEmpty() && !text.contains(emptyBrackets), qPrintable(where));
+            QVERIFY2(!text.contains(zone) && !text.contains(QStringLiteral("  ")),
+                     qPrintable(where));
+            for (const QChar end : {text.front(), text.back()})
+                QVERIFY2(!end.isSpace() && end != u',', qPrintable(where));
+        }
     }
 }
 
