@@ -1,11 +1,11 @@
 #include "core/entryrow.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
-#include "widgets/monthcalendar.h"
 #include "support/diaryrows.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "widgets/entrygrid.h"
+#include "widgets/monthcalendar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,6 +75,8 @@ private slots:
     void arrowKeysStepTheScrollBars_data();
     void arrowKeysStepTheScrollBars();
     void focusedDayIsRingedOnlyForTheKeyboard();
+    void clickedDayTakesTheKeys_data();
+    void clickedDayTakesTheKeys();
     void dayChosenAndEntryWrittenWithoutMouse();
     void searchDialogTabOrderAndEnterOnADay();
     void gridRowsKeepTimeAndSubjectInSight_data();
@@ -206,9 +208,9 @@ void tst_Keyboard::arrowKeysStepTheScrollBars()
     QTEST(test_->window().SelectedDate(), "selected");
 }
 
-// A mouse user sees the calendar as ever: a click selects a day without a
-// focus ring. Tab into the days rings the selected one in the highlight
-// colour, and the ring follows the arrow keys.
+// A mouse user sees the calendar as ever: a click selects a day and gives it
+// the focus without a ring. The keys, or Tab into the days, ring the focused
+// day in the highlight colour, and the ring follows the arrow keys.
 void tst_Keyboard::focusedDayIsRingedOnlyForTheKeyboard()
 {
     const QColor ring = calendar()->palette().color(QPalette::Highlight);
@@ -219,15 +221,54 @@ void tst_Keyboard::focusedDayIsRingedOnlyForTheKeyboard()
     };
     QTest::mouseClick(test_->dayCell(9), Qt::LeftButton);
     QCOMPARE(test_->window().SelectedDate(), QDate(2026, 12, 9));
-    QVERIFY(!test_->dayCell(9)->hasFocus());
+    QCOMPARE(focused(), test_->dayCell(9));
     QVERIFY(!ringed(test_->dayCell(9)));
+    press(Qt::Key_Right);
+    QVERIFY(ringed(test_->dayCell(10)));
 
+    QTest::mouseClick(test_->dayCell(9), Qt::LeftButton);
     focusCalendarDays();
     QCOMPARE(focused(), test_->dayCell(9));
     QVERIFY(ringed(test_->dayCell(9)));
     press(Qt::Key_Right);
     QVERIFY(ringed(test_->dayCell(10)));
     QVERIFY(!ringed(test_->dayCell(9)));
+}
+
+void tst_Keyboard::clickedDayTakesTheKeys_data()
+{
+    QTest::addColumn<bool>("inSearch");
+    QTest::newRow("main window") << false;
+    QTest::newRow("search dialog") << true;
+}
+
+// After a click on a day, in either calendar, the keys go on from that day:
+// Left to the day before, Enter to open its entry.
+void tst_Keyboard::clickedDayTakesTheKeys()
+{
+    QFETCH(bool, inSearch);
+    test_->addEntry(QStringLiteral("12-8-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("dentist"), QByteArray("Found\r\n"));
+    const auto clickAndType = [](QWidget *window) {
+        // The 9th, in the month that starts in cell 2.
+        QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("lblDay10")), Qt::LeftButton);
+        press(Qt::Key_Left);
+        press(Qt::Key_Return);
+    };
+    ModalDialogs dialogs;
+    if (inSearch)
+        dialogs.expect(QStringLiteral("frmSearch"), clickAndType);
+    QString opened;
+    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&opened](QWidget *details) {
+        opened = details->findChild<QLabel *>(QStringLiteral("lblDate"))->text();
+        press(Qt::Key_Escape);
+    });
+    if (inSearch)
+        test_->triggerMenu(Menu::EntrySearch);
+    else
+        clickAndType(&test_->window());
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(opened, QStringLiteral("12-8-2026"));
 }
 
 // Tab to the days, the arrow keys to the day, Enter to write its entry, and

@@ -4,6 +4,7 @@
 #include "readablecolour.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,18 +30,31 @@ const QColor todayRed(255, 0, 0);
 
 // A day cell draws its border in the button text colour, so that today's red
 // number does not give it a red frame as well. The day that has the keyboard
-// focus is ringed in the highlight colour.
+// focus is ringed in the highlight colour once the keys move it: a click
+// gives the focus without a ring.
 class DayCell : public QLabel
 {
 public:
     using QLabel::QLabel;
 
+    void showRing(bool shown)
+    {
+        ringed_ = shown;
+        update();
+    }
+
 protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        ringed_ = event->reason() != Qt::MouseFocusReason;
+        QLabel::focusInEvent(event);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        if (hasFocus()) {
+        if (hasFocus() && ringed_) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
         }
@@ -50,6 +64,9 @@ protected:
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+
+private:
+    bool ringed_ = false;
 };
 
 // A scroll bar that Tab reaches: it steps the way the arrow key points (Qt's
@@ -419,18 +436,29 @@ bool MonthCalendar::eventFilter(QObject *watched, QEvent *event)
     if (found == lblDay.end())
         return QFrame::eventFilter(watched, event);
     const int index = int(found - lblDay.begin());
-    if (event->type() == QEvent::KeyPress)
-        return dayKeyPressed(index, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress) {
+        if (!dayKeyPressed(index, static_cast<QKeyEvent *>(event)))
+            return false;
+        if (auto *focused = qobject_cast<QLabel *>(QApplication::focusWidget());
+            std::find(lblDay.begin(), lblDay.end(), focused) != lblDay.end())
+            static_cast<DayCell *>(focused)->showRing(true);
+        return true;
+    }
     // Drawing another month hides every day for a moment; the calendar keeps
     // the keyboard focus meanwhile, instead of Qt passing it on to the grid.
     if (event->type() == QEvent::Hide && lblDay[std::size_t(index)]->hasFocus())
         setFocus(Qt::OtherFocusReason);
     if (event->type() == QEvent::MouseButtonRelease) {
-        // A click is a left-button release over the cell that was pressed.
+        // A click is a left-button release over the cell that was pressed;
+        // the day clicked takes the keys, as in any calendar.
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        QLabel *cell = lblDay[std::size_t(index)];
         if (mouse->button() == Qt::LeftButton &&
-            lblDay[std::size_t(index)]->rect().contains(mouse->position().toPoint()))
+            cell->rect().contains(mouse->position().toPoint())) {
             dayClicked(index);
+            cell->setFocus(Qt::MouseFocusReason);
+            static_cast<DayCell *>(cell)->showRing(false);
+        }
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
