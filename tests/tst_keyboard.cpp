@@ -272,7 +272,8 @@ void tst_Keyboard::clickedDayTakesTheKeys()
 }
 
 // Tab to the days, the arrow keys to the day, Enter to write its entry, and
-// the entry typed and added from the keyboard alone.
+// the entry typed and added from the keyboard alone, with Tab from box to box
+// and Ctrl+Tab for a tab in the text.
 void tst_Keyboard::dayChosenAndEntryWrittenWithoutMouse()
 {
     ModalDialogs dialogs;
@@ -284,6 +285,14 @@ void tst_Keyboard::dayChosenAndEntryWrittenWithoutMouse()
         typeIntoFocus(QStringLiteral("Dentist"));
         press(Qt::Key_Tab);
         typeIntoFocus(QStringLiteral("Teeth fine"));
+        // Ctrl+Tab types a tab; Tab and Shift+Tab leave the text and return.
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        typeIntoFocus(QStringLiteral("ok"));
+        press(Qt::Key_Tab);
+        const QString afterText = focusedName();
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (afterText != QStringLiteral("cmdAdd") || focusedName() != QStringLiteral("text"))
+            dialogs.fail(QStringLiteral("Tab from the text went to ") + afterText);
         // Alt+A presses Add as a click would, a moment later.
         QTest::keyClick(details, Qt::Key_A, Qt::AltModifier);
         if (!QTest::qWaitFor([details] { return !details->isVisible(); }))
@@ -299,7 +308,7 @@ void tst_Keyboard::dayChosenAndEntryWrittenWithoutMouse()
     QCOMPARE(diaryRows(test_->diary()),
              (EntryRows{{"12-13-2026", "7:05:31 PM", "dentist"}, EntryRow{}}));
     QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("dentist"), QStringLiteral("12-13-2026"))),
-             QByteArray("Teeth fine\r\n"));
+             QByteArray("Teeth fine\tok\r\n"));
 }
 
 // The search dialog's order is the subject, OK, Cancel, Today and both scroll

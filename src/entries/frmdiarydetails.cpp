@@ -58,6 +58,25 @@ protected:
     }
 };
 
+// The free text box: Tab and Shift+Tab move on to the next or previous
+// control, as everywhere in the dialog; Ctrl+Tab types a tab.
+class FreeTextEdit : public QPlainTextEdit
+{
+public:
+    explicit FreeTextEdit(QWidget *parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+            insertPlainText(QStringLiteral("\t"));
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &where)
 {
     auto *label = new QLabel(caption, parent);
@@ -117,7 +136,7 @@ void frmDiaryDetails::createControls()
     lblDetails[2]->setBuddy(txtSubject);
 
     // Any script goes: a text the code page cannot hold is saved as UTF-8.
-    text_ = new QPlainTextEdit(this);
+    text_ = new FreeTextEdit(this);
     text_->setObjectName(QStringLiteral("text"));
     text_->setAccessibleName(tr("Text"));
     text_->setGeometry(twipRect(0, 2040, clientWidth - 100, 4125));
