@@ -1,8 +1,8 @@
 #include "main_window/frmdiary.h"
-#include "widgets/monthcalendar.h"
-#include "widgets/readablecolour.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/monthcalendar.h"
+#include "widgets/readablecolour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,10 +109,15 @@ void tst_Appearance::todaysNumberReadsInEveryPalette_data()
     QTest::newRow("mid grey buttons")
         << paletteOf(QColor(200, 200, 200), Qt::black, QColor(190, 190, 190), QColor(215, 215, 215))
         << false;
+    QTest::newRow("dark, the light colour a mid grey (qt6ct's darker)")
+        << paletteOf(QColor(0x22, 0x20, 0x20), Qt::white, QColor(0x42, 0x42, 0x45),
+                     QColor(0x97, 0x97, 0x97))
+        << false;
 }
 
 // Today's number stays pure red where that reads, and is otherwise a red
-// that stands out clearly from the day's face and from the selection.
+// that stands out clearly from the day's face and from the selection, with
+// the focus on it or elsewhere; every selected day's number reads.
 void tst_Appearance::todaysNumberReadsInEveryPalette()
 {
     QFETCH(QPalette, palette);
@@ -120,19 +125,23 @@ void tst_Appearance::todaysNumberReadsInEveryPalette()
     QApplication::setPalette(palette);
     TestDiary test;
     QLabel *today = test.dayCell(7);
+    QTest::mouseClick(today, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), today);
     const QColor red = today->palette().color(QPalette::WindowText);
-    const QPalette &calendar = test.window().findChild<MonthCalendar *>()->palette();
-    for (auto background : {QPalette::Button, QPalette::Light})
-        QVERIFY2(contrast(red, calendar.color(background)) >= (pureRed ? 3.4 : 4.5),
-                 qPrintable(red.name() + u' ' + calendar.color(background).name()));
+    const QColor selected = today->palette().color(QPalette::Window);
+    // Clicking another day leaves today on the face colour, still red.
+    QLabel *other = test.dayCell(9);
+    QTest::mouseClick(other, Qt::LeftButton);
+    QCOMPARE(today->palette().color(QPalette::WindowText), red);
+    for (const QColor &background : {selected, today->palette().color(QPalette::Window)})
+        QVERIFY2(contrast(red, background) >= (pureRed ? 3.4 : 4.5),
+                 qPrintable(red.name() + u' ' + background.name()));
     QCOMPARE(red == QColor(255, 0, 0), pureRed);
     // Lighter or darker, it is still red.
     QCOMPARE(red.hsvHue(), 0);
     QVERIFY2(red.hsvSaturation() > 50, qPrintable(red.name()));
-
-    // Clicking another day leaves today on the face colour: still red.
-    QTest::mouseClick(test.dayCell(9), Qt::LeftButton);
-    QCOMPARE(today->palette().color(QPalette::WindowText), red);
+    QVERIFY(contrast(other->palette().color(QPalette::WindowText),
+                     other->palette().color(QPalette::Window)) >= 4.5);
 }
 
 void tst_Appearance::logoReadsOnTheWindow_data()

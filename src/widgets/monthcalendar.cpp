@@ -251,9 +251,9 @@ void MonthCalendar::DrawCalendar()
     if (selectedDate_ == today) {
         QLabel *cell = visibleCellOfDay(today.day());
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText,
-                         readableOn(todayRed, {this->palette().color(QPalette::Button),
-                                               this->palette().color(QPalette::Light)}));
+        palette.setColor(
+            QPalette::WindowText,
+            readableOn(todayRed, {this->palette().color(QPalette::Button), selectedFace()}));
         cell->setPalette(palette);
     }
     showAsSelected(visibleCellOfDay(selectedDate_.day()));
@@ -322,10 +322,18 @@ void MonthCalendar::clearCellBackgrounds()
     }
 }
 
+// The light colour, unless today's red or the day's number would not read on
+// it.
+QColor MonthCalendar::selectedFace() const
+{
+    return selectionFace(palette().color(QPalette::Light), palette().color(QPalette::Button),
+                         palette().color(QPalette::ButtonText), todayRed);
+}
+
 void MonthCalendar::showAsSelected(QLabel *cell)
 {
     QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, this->palette().color(QPalette::Light));
+    palette.setColor(QPalette::Window, selectedFace());
     cell->setPalette(palette);
     cell->setFrameShape(QFrame::NoFrame);
     passTabStopTo(cell);
