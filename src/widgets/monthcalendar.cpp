@@ -119,10 +119,21 @@ QLabel *newBorderedLabel(QWidget *parent, const QString &name, int pointSize,
     if (pointSize > 0) {
         QFont font = label->font();
         font.setBold(true);
-        font.setPointSizeF(pointSize);
+        font.setPointSizeF(scaledPoints(pointSize));
         label->setFont(font);
     }
     return label;
+}
+
+// A heading wider than its cell, as "Donnerstag" in bold at some font sizes,
+// is set a little smaller until it fits, a pixel clear of the lines.
+void shrinkToFit(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
 }
 
 void setCellColours(QLabel *cell, QPalette::ColorRole fore, const QColor &back)
@@ -207,6 +218,7 @@ void MonthCalendar::createWeekdayHeadings()
         heading->setFont(font);
         heading->setText(tr(captions[column]));
         heading->setGeometry(placed(120 + 1200 * column, 2160, 1215, 300));
+        shrinkToFit(heading);
     }
 }
 
