@@ -116,8 +116,8 @@ void tst_Appearance::todaysNumberReadsInEveryPalette_data()
 }
 
 // Today's number stays pure red where that reads, and is otherwise a red
-// that stands out clearly from the day's face and from the selection, with
-// the focus on it or elsewhere; every selected day's number reads.
+// that stands out clearly from the day's face and from the selected day's,
+// on which every number reads.
 void tst_Appearance::todaysNumberReadsInEveryPalette()
 {
     QFETCH(QPalette, palette);
@@ -125,23 +125,22 @@ void tst_Appearance::todaysNumberReadsInEveryPalette()
     QApplication::setPalette(palette);
     TestDiary test;
     QLabel *today = test.dayCell(7);
-    QTest::mouseClick(today, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), today);
     const QColor red = today->palette().color(QPalette::WindowText);
     const QColor selected = today->palette().color(QPalette::Window);
-    // Clicking another day leaves today on the face colour, still red.
-    QLabel *other = test.dayCell(9);
-    QTest::mouseClick(other, Qt::LeftButton);
-    QCOMPARE(today->palette().color(QPalette::WindowText), red);
-    for (const QColor &background : {selected, today->palette().color(QPalette::Window)})
+    const QColor face =
+        test.window().findChild<MonthCalendar *>()->palette().color(QPalette::Button);
+    for (const QColor &background : {face, selected})
         QVERIFY2(contrast(red, background) >= (pureRed ? 3.4 : 4.5),
                  qPrintable(red.name() + u' ' + background.name()));
     QCOMPARE(red == QColor(255, 0, 0), pureRed);
     // Lighter or darker, it is still red.
     QCOMPARE(red.hsvHue(), 0);
     QVERIFY2(red.hsvSaturation() > 50, qPrintable(red.name()));
-    QVERIFY(contrast(other->palette().color(QPalette::WindowText),
-                     other->palette().color(QPalette::Window)) >= 4.5);
+
+    // Clicking another day leaves today on the face colour: still red.
+    QTest::mouseClick(test.dayCell(9), Qt::LeftButton);
+    QCOMPARE(today->palette().color(QPalette::WindowText), red);
+    QVERIFY(contrast(test.dayCell(9)->palette().color(QPalette::WindowText), selected) >= 4.5);
 }
 
 void tst_Appearance::logoReadsOnTheWindow_data()

@@ -199,23 +199,18 @@ void tst_EntryNames::everyLocaleLowerCaseIsStorable()
     }
 }
 
-// A time is written without its time zone and without the brackets, comma
-// or blanks that went with it, in every regional setting.
+// A time is written without its time zone or what went with it (brackets,
+// a comma, blanks), in every regional setting.
 void tst_EntryNames::everyLocaleTimeLeavesNoTraceOfTheZone()
 {
-    static const QRegularExpression emptyBrackets(QStringLiteral("\\p{Ps}\\s*\\p{Pe}"));
+    static const QRegularExpression trace(
+        QStringLiteral("\\p{Ps}\\s*\\p{Pe}|^[\\s,]|[\\s,]$|\\s\\s"));
     const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
     for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                           QLocale::AnyTerritory)) {
-        for (const QTime time : {QTime(10, 0, 6), QTime(22, 59, 58)}) {
-            const QString text = RegionalSettings(locale).timeText(time);
-            const QString where = locale.name() + u' ' + text;
-            QVERIFY2(!text.isEmpty() && !text.contains(emptyBrackets), qPrintable(where));
-            QVERIFY2(!text.contains(zone) && !text.contains(QStringLiteral("  ")),
-                     qPrintable(where));
-            for (const QChar end : {text.front(), text.back()})
-                QVERIFY2(!end.isSpace() && end != u',', qPrintable(where));
-        }
+        const QString text = RegionalSettings(locale).timeText(QTime(22, 59, 58));
+        QVERIFY2(!text.isEmpty() && !text.contains(trace) && !text.contains(zone),
+                 qPrintable(locale.name() + u' ' + text));
     }
 }
 

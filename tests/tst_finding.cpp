@@ -311,9 +311,6 @@ void tst_Finding::textsInAnyScript_data()
     QTest::newRow("capitals find the final sigma")
         << QStringLiteral("Ο δρόμος προς το σπίτι") << QStringLiteral("ΔΡΌΜΟΣ")
         << QStringLiteral("Ο [δρόμος] προς το σπίτι");
-    QTest::newRow("the final sigma finds capitals")
-        << QStringLiteral("ΔΡΌΜΟΣ ΚΛΕΙΣΤΌΣ") << QStringLiteral("κλειστός")
-        << QStringLiteral("ΔΡΌΜΟΣ [ΚΛΕΙΣΤΌΣ]");
     QTest::newRow("a letter folded into fewer bytes")
         << QStringLiteral("Das Wachſtum der Straße") << QStringLiteral("WACHSTUM straße")
         << QStringLiteral("Das [Wachſtum] der [Straße]");

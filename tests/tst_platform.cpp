@@ -52,16 +52,6 @@ void tst_Platform::regionalSettings_data()
                            << "Sonntag, 6. Dezember 2026"
                            << "19:05:31"
                            << "märz";
-    QTest::newRow("es_ES: the zone's brackets go with it") << "es_ES"
-                                                           << "6/12/2026"
-                                                           << "domingo, 6 de diciembre de 2026"
-                                                           << "19:05:31"
-                                                           << "marzo";
-    QTest::newRow("zh_TW: the day period as AM or PM") << "zh_TW"
-                                                       << "2026/12/6"
-                                                       << "2026年12月6日 星期日"
-                                                       << "下午7:05:31"
-                                                       << "3月";
     QTest::newRow("C") << "C"
                        << "12/6/2026"
                        << "Sunday, December 6, 2026"

@@ -50,8 +50,7 @@ QStringList formatPieces(const QString &format)
 
 // The long time format without its time zone, and without what went with
 // it: the brackets around it ("H:mm:ss (t)") or the comma and blanks that
-// joined it to the time ("h:mm:ss AP, t"). The day period "B", which Qt does
-// not write, becomes its AM or PM ("Bh:mm:ss" in Taiwan).
+// joined it to the time ("h:mm:ss AP, t").
 QString withoutTimeZone(const QString &format)
 {
     QStringList pieces = formatPieces(format);
@@ -82,10 +81,6 @@ QString withoutTimeZone(const QString &format)
                 ++last;
         }
         pieces.remove(first, last - first + 1);
-    }
-    for (QString &piece : pieces) {
-        if (piece.front() == u'B')
-            piece = QStringLiteral("AP");
     }
     return pieces.join(QString()).trimmed();
 }
