@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <cmath>
 
 namespace
@@ -10,6 +11,7 @@ namespace
 // The layout was drawn in 8.25 point "MS Sans Serif"; the application font
 // that looks the same on its places is 9 points.
 constexpr qreal designPointSize = 9;
+constexpr qreal designDpi = 96;
 
 } // namespace
 
@@ -17,7 +19,10 @@ qreal layoutScale()
 {
     const QFont font = QGuiApplication::font();
     const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    return points > 0 ? points / designPointSize : 1;
+    // A font DPI of the user's own (QT_FONT_DPI) makes every point larger too.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : designDpi;
+    return points > 0 ? points * dpi / (designPointSize * designDpi) : 1;
 }
 
 int px(int twips)
