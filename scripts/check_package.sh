@@ -8,6 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 app_id=example.tallowmere.diary
+package=tallowmere-diary
 build_dir=$project_root/build-package
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
@@ -23,14 +24,17 @@ if grep -q '^Qt6Test_DIR:' "$build_dir/CMakeCache.txt" || ldd "$build_dir/src/di
     fail "the program without its tests still needs Qt Test"
 fi
 
-rm -f "$build_dir"/diary_*.deb
+rm -f "$build_dir"/*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
-deb=$(ls "$build_dir"/diary_*.deb)
+deb=$(ls "$build_dir"/${package}_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb") depends on: $depends"
 for library in libqt6widgets6 libqt6printsupport6 libc6; do
     [[ $depends == *"$library"* ]] || fail "dpkg-shlibdeps did not find $library"
 done
+# Qt's own dialogs speak the user's language with Qt's translations.
+[[ $depends == *qt6-translations-l10n* ]] || fail "the package does not bring Qt's translations"
+[ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "the package is not named $package"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -56,7 +60,10 @@ for size in 16 24 32 48 64 128 256; do
         fail "no $size pixel icon"
 done
 [ -f "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
-[ -f "$share/doc/diary/LICENSE" ] || fail "no licence"
+[ -f "$share/doc/$package/LICENSE" ] || fail "no licence"
+# The package's version is the program's own.
+[ "diary $(dpkg-deb -f "$deb" Version)" = "$("$root/usr/bin/diary" --version)" ] ||
+    fail "version $(dpkg-deb -f "$deb" Version) is not the program's: $("$root/usr/bin/diary" --version)"
 echo "check_package: the desktop entry, metainfo, MIME type, man page and icons are valid"
 
 # The ordinary user whose data folder takes the entries. The scratch root is

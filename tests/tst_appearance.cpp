@@ -1,8 +1,8 @@
 #include "main_window/frmdiary.h"
-#include "widgets/monthcalendar.h"
-#include "widgets/readablecolour.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/monthcalendar.h"
+#include "widgets/readablecolour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,10 +109,15 @@ void tst_Appearance::todaysNumberReadsInEveryPalette_data()
     QTest::newRow("mid grey buttons")
         << paletteOf(QColor(200, 200, 200), Qt::black, QColor(190, 190, 190), QColor(215, 215, 215))
         << false;
+    QTest::newRow("dark, the light colour a mid grey (qt6ct's darker)")
+        << paletteOf(QColor(0x22, 0x20, 0x20), Qt::white, QColor(0x42, 0x42, 0x45),
+                     QColor(0x97, 0x97, 0x97))
+        << false;
 }
 
 // Today's number stays pure red where that reads, and is otherwise a red
-// that stands out clearly from the day's face and from the selection.
+// that stands out clearly from the day's face and from the selected day's,
+// on which every number reads.
 void tst_Appearance::todaysNumberReadsInEveryPalette()
 {
     QFETCH(QPalette, palette);
@@ -121,10 +126,12 @@ void tst_Appearance::todaysNumberReadsInEveryPalette()
     TestDiary test;
     QLabel *today = test.dayCell(7);
     const QColor red = today->palette().color(QPalette::WindowText);
-    const QPalette &calendar = test.window().findChild<MonthCalendar *>()->palette();
-    for (auto background : {QPalette::Button, QPalette::Light})
-        QVERIFY2(contrast(red, calendar.color(background)) >= (pureRed ? 3.4 : 4.5),
-                 qPrintable(red.name() + u' ' + calendar.color(background).name()));
+    const QColor selected = today->palette().color(QPalette::Window);
+    const QColor face =
+        test.window().findChild<MonthCalendar *>()->palette().color(QPalette::Button);
+    for (const QColor &background : {face, selected})
+        QVERIFY2(contrast(red, background) >= (pureRed ? 3.4 : 4.5),
+                 qPrintable(red.name() + u' ' + background.name()));
     QCOMPARE(red == QColor(255, 0, 0), pureRed);
     // Lighter or darker, it is still red.
     QCOMPARE(red.hsvHue(), 0);
@@ -133,6 +140,7 @@ void tst_Appearance::todaysNumberReadsInEveryPalette()
     // Clicking another day leaves today on the face colour: still red.
     QTest::mouseClick(test.dayCell(9), Qt::LeftButton);
     QCOMPARE(today->palette().color(QPalette::WindowText), red);
+    QVERIFY(contrast(test.dayCell(9)->palette().color(QPalette::WindowText), selected) >= 4.5);
 }
 
 void tst_Appearance::logoReadsOnTheWindow_data()

@@ -3,8 +3,10 @@
 #include "core/entrynames.h"
 #include "core/environment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <utility>
 
@@ -26,6 +28,7 @@ private slots:
     void namesFile();
     void everyLocaleKeyFitsItsRecord();
     void everyLocaleLowerCaseIsStorable();
+    void everyLocaleTimeLeavesNoTraceOfTheZone();
 };
 
 void tst_EntryNames::dateKey_data()
@@ -193,6 +196,21 @@ void tst_EntryNames::everyLocaleLowerCaseIsStorable()
         const QString lowered = RegionalSettings(locale).toLower(letters);
         QVERIFY2(CodePage::holds(lowered), qPrintable(locale.name() + u' ' + lowered));
         QCOMPARE(lowered.size(), letters.size());
+    }
+}
+
+// A time is written without its time zone or what went with it (brackets,
+// a comma, blanks), in every regional setting.
+void tst_EntryNames::everyLocaleTimeLeavesNoTraceOfTheZone()
+{
+    static const QRegularExpression trace(
+        QStringLiteral("\\p{Ps}\\s*\\p{Pe}|^[\\s,]|[\\s,]$|\\s\\s"));
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        const QString text = RegionalSettings(locale).timeText(QTime(22, 59, 58));
+        QVERIFY2(!text.isEmpty() && !text.contains(trace) && !text.contains(zone),
+                 qPrintable(locale.name() + u' ' + text));
     }
 }
 

@@ -309,6 +309,15 @@ void tst_Finding::textsInAnyScript_data()
     QTest::newRow("a word no text holds") << cyrillic << QStringLiteral("врачи") << QString();
     QTest::newRow("a word of another script in a code page text")
         << QStringLiteral("Meeting the doctor") << QStringLiteral("doctor чай") << QString();
+    QTest::newRow("capitals find the final sigma")
+        << QStringLiteral("Ο δρόμος προς το σπίτι") << QStringLiteral("ΔΡΌΜΟΣ")
+        << QStringLiteral("Ο [δρόμος] προς το σπίτι");
+    QTest::newRow("a letter folded into fewer bytes")
+        << QStringLiteral("Das Wachſtum der Straße") << QStringLiteral("WACHSTUM straße")
+        << QStringLiteral("Das [Wachſtum] der [Straße]");
+    QTest::newRow("a letter the code page lacks, folded as one it holds")
+        << QStringLiteral("Holes of 5 µm") << QStringLiteral("ΜM")
+        << QStringLiteral("Holes of 5 [µm]");
     QTest::newRow("signs beyond the basic plane")
         << QStringLiteral("Tea 🍵 at Łódź") << QStringLiteral("łódź")
         << QStringLiteral("Tea 🍵 at [Łódź]");

@@ -75,6 +75,7 @@ private slots:
     void arrowKeysStepTheScrollBars_data();
     void arrowKeysStepTheScrollBars();
     void focusedDayIsRingedOnlyForTheKeyboard();
+    void clickedDayInSearchTakesTheKeys();
     void dayChosenAndEntryWrittenWithoutMouse();
     void searchDialogTabOrderAndEnterOnADay();
     void gridRowsKeepTimeAndSubjectInSight_data();
@@ -206,9 +207,9 @@ void tst_Keyboard::arrowKeysStepTheScrollBars()
     QTEST(test_->window().SelectedDate(), "selected");
 }
 
-// A mouse user sees the calendar as ever: a click selects a day without a
-// focus ring. Tab into the days rings the selected one in the highlight
-// colour, and the ring follows the arrow keys.
+// A mouse user sees the calendar as ever: a click selects a day and gives it
+// the focus without a ring. The keys, or Tab into the days, ring the focused
+// day in the highlight colour, and the ring follows the arrow keys.
 void tst_Keyboard::focusedDayIsRingedOnlyForTheKeyboard()
 {
     const QColor ring = calendar()->palette().color(QPalette::Highlight);
@@ -219,19 +220,40 @@ void tst_Keyboard::focusedDayIsRingedOnlyForTheKeyboard()
     };
     QTest::mouseClick(test_->dayCell(9), Qt::LeftButton);
     QCOMPARE(test_->window().SelectedDate(), QDate(2026, 12, 9));
-    QVERIFY(!test_->dayCell(9)->hasFocus());
-    QVERIFY(!ringed(test_->dayCell(9)));
-
-    focusCalendarDays();
     QCOMPARE(focused(), test_->dayCell(9));
-    QVERIFY(ringed(test_->dayCell(9)));
+    QVERIFY(!ringed(test_->dayCell(9)));
     press(Qt::Key_Right);
     QVERIFY(ringed(test_->dayCell(10)));
-    QVERIFY(!ringed(test_->dayCell(9)));
+
+    focusCalendarDays();
+    QCOMPARE(focused(), test_->dayCell(10));
+    QVERIFY(ringed(test_->dayCell(10)));
+    press(Qt::Key_Left);
+    QVERIFY(ringed(test_->dayCell(9)));
+    QVERIFY(!ringed(test_->dayCell(10)));
+}
+
+// In the search dialog's calendar too, the day clicked takes the keys: Left
+// to the day before, whose entry Enter finds and opens.
+void tst_Keyboard::clickedDayInSearchTakesTheKeys()
+{
+    test_->addEntry(QStringLiteral("12-8-2026"), QStringLiteral("8:00:00 AM"),
+                    QStringLiteral("dentist"), QByteArray("Found\r\n"));
+    ModalDialogs dialogs;
+    dialogs.expect(QStringLiteral("frmSearch"), [](QWidget *search) {
+        // The 9th, in the month that starts in cell 2.
+        QTest::mouseClick(search->findChild<QLabel *>(QStringLiteral("lblDay10")), Qt::LeftButton);
+        press(Qt::Key_Left);
+        press(Qt::Key_Return);
+    });
+    dialogs.expect(QStringLiteral("frmDiaryDetails"), [](QWidget *) { press(Qt::Key_Escape); });
+    test_->triggerMenu(Menu::EntrySearch);
+    VERIFY_DIALOGS(dialogs);
 }
 
 // Tab to the days, the arrow keys to the day, Enter to write its entry, and
-// the entry typed and added from the keyboard alone.
+// the entry typed and added from the keyboard alone, with Tab from box to box
+// and Ctrl+Tab for a tab in the text.
 void tst_Keyboard::dayChosenAndEntryWrittenWithoutMouse()
 {
     ModalDialogs dialogs;
@@ -243,6 +265,12 @@ void tst_Keyboard::dayChosenAndEntryWrittenWithoutMouse()
         typeIntoFocus(QStringLiteral("Dentist"));
         press(Qt::Key_Tab);
         typeIntoFocus(QStringLiteral("Teeth fine"));
+        // Ctrl+Tab types a tab; Tab leaves the text, and Shift+Tab comes back.
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        typeIntoFocus(QStringLiteral("ok"));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        typeIntoFocus(QStringLiteral("!"));
         // Alt+A presses Add as a click would, a moment later.
         QTest::keyClick(details, Qt::Key_A, Qt::AltModifier);
         if (!QTest::qWaitFor([details] { return !details->isVisible(); }))
@@ -258,7 +286,7 @@ void tst_Keyboard::dayChosenAndEntryWrittenWithoutMouse()
     QCOMPARE(diaryRows(test_->diary()),
              (EntryRows{{"12-13-2026", "7:05:31 PM", "dentist"}, EntryRow{}}));
     QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("dentist"), QStringLiteral("12-13-2026"))),
-             QByteArray("Teeth fine\r\n"));
+             QByteArray("Teeth fine\tok!\r\n"));
 }
 
 // The search dialog's order is the subject, OK, Cancel, Today and both scroll

@@ -21,7 +21,7 @@ QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (largerFont) {
         QFont font = label->font();
-        font.setPointSizeF(9.75);
+        font.setPointSizeF(scaledPoints(9.75));
         label->setFont(font);
     }
     return label;
@@ -33,25 +33,28 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About"));
-    setFixedSize(px(4335), px(5310));
 
     Pictures::newLogo(this, twipRect(300, 0, 3675, 1035));
 
-    newLabel(this, QStringLiteral("lblTitle"),
-             tr("Tallowmere Information Technology Diary for the desktop"),
-             twipRect(540, 1200, 3345, 600), true);
-    newLabel(this, QStringLiteral("lblVersion"), tr("Version 1"), twipRect(540, 1920, 3285, 225),
-             true);
-    newLabel(this, QStringLiteral("lblDescription"),
-             tr("4 Mill Lane, Tallowmere\n"
-                "diary@tallowmere.example\n"
-                "www.tallowmere.example"),
-             twipRect(540, 2280, 3375, 750), true);
-    newLabel(this, QStringLiteral("Label1"),
-             tr("Copyright © 2026 Tallowmere Information Technology. Free software "
-                "under the MIT License: you may use, copy, change and share it. It comes "
-                "without warranty of any kind."),
-             twipRect(180, 3360, 2550, 1785), false);
+    // The title and the notice take the box's width, the notice above OK
+    // rather than beside it, so that the longer German, French and Spanish
+    // texts fit at any font size.
+    QLabel *title = newLabel(this, QStringLiteral("lblTitle"),
+                             tr("Tallowmere Information Technology Diary for the desktop"),
+                             twipRect(540, 1200, 3615, 600), true);
+    QLabel *version = newLabel(this, QStringLiteral("lblVersion"), tr("Version 1"),
+                               twipRect(540, 1920, 3285, 255), true);
+    QLabel *description = newLabel(this, QStringLiteral("lblDescription"),
+                                   tr("4 Mill Lane, Tallowmere\n"
+                                      "diary@tallowmere.example\n"
+                                      "www.tallowmere.example"),
+                                   twipRect(540, 2280, 3375, 750), true);
+    QLabel *notice =
+        newLabel(this, QStringLiteral("Label1"),
+                 tr("Copyright © 2026 Tallowmere Information Technology. Free software "
+                    "under the MIT License: you may use, copy, change and share it. It comes "
+                    "without warranty of any kind."),
+                 twipRect(180, 3360, 3975, 1200), false);
 
     auto *cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -59,8 +62,30 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
+    // A text longer in the user's language or font than its place, as the
+    // German title and notice are, makes its label taller; what lies below
+    // moves down by as much, and the box grows.
+    int grown = 0;
+    for (QLabel *label : {title, version, description})
+        grown += fitText(label, grown);
+    separatorDrop_ = grown;
+    grown += fitText(notice, grown);
+    cmdOK->move(cmdOK->x(), cmdOK->y() + grown);
+    setFixedSize(px(4335), px(5310) + grown);
+
     // Esc closes the box through QDialog's own reject().
     centreOnScreen(this);
+}
+
+int frmAbout::fitText(QLabel *label, int drop)
+{
+    label->move(label->x(), label->y() + drop);
+    const int needed = label->heightForWidth(label->width());
+    if (needed <= label->height())
+        return 0;
+    const int more = needed - label->height();
+    label->resize(label->width(), needed);
+    return more;
 }
 
 void frmAbout::paintEvent(QPaintEvent *event)
@@ -68,6 +93,7 @@ void frmAbout::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     // The etched separator: a grey line with a white one just below it.
     QPainter painter(this);
+    painter.translate(0, separatorDrop_);
     painter.setPen(QPen(QColor(128, 128, 128), 1));
     painter.drawLine(px(180), px(3165), px(4260), px(3165));
     painter.setPen(QPen(Qt::white, 2));

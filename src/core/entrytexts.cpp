@@ -122,17 +122,20 @@ void EntryTexts::holdUtf8(Held &held, const QString &subject, const QString &tex
 {
     const QByteArray loweredSubject = fold_->loweredUtf8(subject);
     const QByteArray original = text.toUtf8();
+    const QByteArray folded = fold_->loweredUtf8(text);
     held.encoding = TextSearch::Encoding::Utf8;
     held.subjectLength = qint32(loweredSubject.size());
-    held.textLength = qint32(original.size());
-    held.bytes = loweredSubject + '\n' + fold_->loweredUtf8(text) + original;
+    held.textLength = qint32(folded.size());
+    held.bytes = loweredSubject + '\n' + folded + original;
 }
 
 QByteArray EntryTexts::textOf(const Held &held) const
 {
     const QByteArrayView lowered = held.loweredText();
-    if (held.encoding == TextSearch::Encoding::Utf8)
-        return QByteArray(lowered.data() + lowered.size(), lowered.size());
+    if (held.encoding == TextSearch::Encoding::Utf8) {
+        const char *original = lowered.data() + lowered.size();
+        return QByteArray(original, held.bytes.constEnd() - original);
+    }
     const auto *capitals = reinterpret_cast<const unsigned char *>(lowered.data() + lowered.size());
     QByteArray text(lowered.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < lowered.size(); ++i)

@@ -48,7 +48,8 @@ private:
     struct Held {
         // The subject, "\n", the text, all in lower case and in encoding;
         // then, in the code page, a bit for each byte of the text, set where
-        // the text has a capital, and in UTF-8 the text as it is.
+        // the text has a capital, and in UTF-8 the text as it is (folded, it
+        // may be fewer or more bytes).
         QByteArray bytes;
         qint32 subjectLength = 0;
         qint32 textLength = 0;

@@ -3,6 +3,7 @@
 #include "codepage.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -21,11 +22,67 @@ QString withFourDigitYear(QString format)
     return format.replace(shortYear, QStringLiteral("yyyy"));
 }
 
-// The long time format without its time zone: h:mm:ss AP t becomes h:mm:ss AP.
-QString withoutTimeZone(QString format)
+bool joinsTheZone(const QString &piece)
 {
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
-    return format.replace(zone, QStringLiteral(" ")).trimmed();
+    return piece.trimmed().isEmpty() || piece == u"," || piece == u"\u060C" || piece == u"\u3001" ||
+           piece == u"\uFF0C";
+}
+
+// The format in pieces: a quoted literal whole, a run of one field letter,
+// and every other character alone.
+QStringList formatPieces(const QString &format)
+{
+    QStringList pieces;
+    for (qsizetype start = 0; start < format.size();) {
+        qsizetype end = start + 1;
+        if (format[start] == u'\'') {
+            end = format.indexOf(u'\'', end);
+            end = end < 0 ? format.size() : end + 1;
+        } else if (format[start].isLetter()) {
+            while (end < format.size() && format[end] == format[start])
+                ++end;
+        }
+        pieces.append(format.sliced(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+// The long time format without its time zone, and without what went with
+// it: the brackets around it ("H:mm:ss (t)") or the comma and blanks that
+// joined it to the time ("h:mm:ss AP, t").
+QString withoutTimeZone(const QString &format)
+{
+    QStringList pieces = formatPieces(format);
+    const auto isZone = [](const QString &piece) { return piece.front() == u't'; };
+    for (auto found = std::find_if(pieces.begin(), pieces.end(), isZone); found != pieces.end();
+         found = std::find_if(pieces.begin(), pieces.end(), isZone)) {
+        const qsizetype zone = found - pieces.begin();
+        qsizetype first = zone;
+        qsizetype last = zone;
+        while (first > 0 && pieces[first - 1].trimmed().isEmpty())
+            --first;
+        while (last + 1 < pieces.size() && pieces[last + 1].trimmed().isEmpty())
+            ++last;
+        const bool bracketed = first > 0 && last + 1 < pieces.size() &&
+                               pieces[first - 1].size() == 1 && pieces[last + 1].size() == 1 &&
+                               pieces[first - 1][0].category() == QChar::Punctuation_Open &&
+                               pieces[last + 1][0].category() == QChar::Punctuation_Close;
+        if (bracketed) {
+            --first;
+            ++last;
+        }
+        // The joining pieces before the zone go with it; at the start of the
+        // format, those after it.
+        while (first > 0 && joinsTheZone(pieces[first - 1]))
+            --first;
+        if (first == 0) {
+            while (last + 1 < pieces.size() && joinsTheZone(pieces[last + 1]))
+                ++last;
+        }
+        pieces.remove(first, last - first + 1);
+    }
+    return pieces.join(QString()).trimmed();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace TextSearch
@@ -59,6 +60,12 @@ CaseFold::CaseFold(const RegionalSettings &regional) : locale_(regional.locale()
         }
         upper_[target] = char(byte);
     }
+    for (int byte = 0x80; byte < 256; ++byte) {
+        const char original = char(byte);
+        const QString folded = this->folded(CodePage::decode(QByteArrayView(&original, 1)));
+        if (!CodePage::holds(folded))
+            foldsBeyond_.emplace_back(folded.front().unicode(), lower(original));
+    }
 }
 
 QByteArray CaseFold::lowered(QByteArrayView bytes) const
@@ -74,6 +81,40 @@ QByteArray CaseFold::lowered(const QString &text) const
     return lowered(QByteArrayView(CodePage::encode(text)));
 }
 
+QString CaseFold::folded(const QString &character) const
+{
+    const QString lowered = locale_.toLower(character);
+    const QString folded =
+        (lowered.size() == character.size() ? lowered : character).toCaseFolded();
+    return folded.size() == character.size() ? folded : character;
+}
+
+std::optional<QByteArray> CaseFold::foldedForCodePage(QStringView typed) const
+{
+    QByteArray out;
+    out.reserve(typed.size());
+    for (const QChar character : typed) {
+        const QString alone(character);
+        if (CodePage::holds(alone)) {
+            out.append(lower(CodePage::encode(alone).front()));
+            continue;
+        }
+        const QString folded = this->folded(alone);
+        if (CodePage::holds(folded)) {
+            out.append(lower(CodePage::encode(folded).front()));
+            continue;
+        }
+        const auto beyond =
+            std::find_if(foldsBeyond_.begin(), foldsBeyond_.end(), [&folded](const auto &fold) {
+                return fold.first == folded.front().unicode();
+            });
+        if (beyond == foldsBeyond_.end())
+            return std::nullopt;
+        out.append(beyond->second);
+    }
+    return out;
+}
+
 QByteArray CaseFold::loweredUtf8(QStringView text) const
 {
     QByteArray out;
@@ -87,16 +128,7 @@ QByteArray CaseFold::loweredUtf8(QStringView text) const
         const qsizetype length =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
                                                                                              : 1;
-        const QString character = text.sliced(i, length).toString();
-        const QByteArray original = character.toUtf8();
-        QByteArray chosen = original;
-        for (const QString &candidate : {locale_.toLower(character), character.toLower()}) {
-            if (const QByteArray bytes = candidate.toUtf8(); bytes.size() == original.size()) {
-                chosen = bytes;
-                break;
-            }
-        }
-        out.append(chosen);
+        out.append(folded(text.sliced(i, length).toString()).toUtf8());
         i += length;
     }
     return out;
@@ -106,8 +138,8 @@ Query::Query(const QString &typed, const CaseFold &fold)
 {
     for (const QString &word : typed.simplified().split(QChar(u' '), Qt::SkipEmptyParts)) {
         utf8_.add(fold.loweredUtf8(word));
-        if (CodePage::holds(word))
-            codePage_.add(fold.lowered(word));
+        if (std::optional<QByteArray> inCodePage = fold.foldedForCodePage(word))
+            codePage_.add(std::move(*inCodePage));
         else
             codePage_.unmatchable = true;
     }
@@ -193,36 +225,50 @@ QList<std::pair<int, int>> Query::occurrences(QByteArrayView lowered, Encoding e
 ShownLine shownLine(QByteArrayView text, QByteArrayView lowered, const Query &query,
                     Encoding encoding)
 {
-    // The line to show, as [start, end) in the text.
-    std::pair<qsizetype, qsizetype> chosen{-1, -1};
-    std::pair<qsizetype, qsizetype> holdingSome{-1, -1};
-    std::pair<qsizetype, qsizetype> firstWritten{-1, -1};
-    for (qsizetype start = 0; start <= lowered.size() && chosen.first < 0;) {
+    // The line to show, as [start, end) in lowered, and which line it is.
+    struct Line {
+        qsizetype start = -1;
+        qsizetype end = -1;
+        qsizetype number = -1;
+    };
+    Line chosen;
+    Line holdingSome;
+    Line firstWritten;
+    for (qsizetype start = 0, number = 0; start <= lowered.size() && chosen.start < 0; ++number) {
         qsizetype end = lowered.indexOf('\n', start);
         if (end < 0)
             end = lowered.size();
         const QByteArrayView line = lowered.sliced(start, end - start);
         if (query.matches(line, encoding))
-            chosen = {start, end};
-        else if (holdingSome.first < 0 && !query.occurrences(line, encoding).isEmpty())
-            holdingSome = {start, end};
-        if (firstWritten.first < 0 && !line.trimmed().isEmpty())
-            firstWritten = {start, end};
+            chosen = {start, end, number};
+        else if (holdingSome.start < 0 && !query.occurrences(line, encoding).isEmpty())
+            holdingSome = {start, end, number};
+        if (firstWritten.start < 0 && !line.trimmed().isEmpty())
+            firstWritten = {start, end, number};
         start = end + 1;
     }
-    if (chosen.first < 0)
-        chosen = holdingSome.first >= 0 ? holdingSome : firstWritten;
-    if (chosen.first < 0)
+    if (chosen.start < 0)
+        chosen = holdingSome.start >= 0 ? holdingSome : firstWritten;
+    if (chosen.start < 0)
         return {};
 
-    const QByteArrayView line = text.sliced(chosen.first, chosen.second - chosen.first);
+    // The same line of the text: folding keeps the lines, if not the bytes.
+    qsizetype start = 0;
+    for (qsizetype number = 0; number < chosen.number; ++number)
+        start = text.indexOf('\n', start) + 1;
+    qsizetype end = text.indexOf('\n', start);
+    if (end < 0)
+        end = text.size();
+    const QByteArrayView line = text.sliced(start, end - start);
+    const QByteArrayView loweredLine = lowered.sliced(chosen.start, chosen.end - chosen.start);
     ShownLine shown{encoding == Encoding::Utf8 ? QString::fromUtf8(line) : CodePage::decode(line),
-                    query.occurrences(lowered.sliced(chosen.first, line.size()), encoding)};
+                    query.occurrences(loweredLine, encoding)};
     if (encoding == Encoding::Utf8) {
-        // From places among the bytes to places among the characters.
+        // From places among the bytes to places among the characters, of
+        // which the folded line has as many.
         for (auto &range : shown.words) {
-            range = {int(QString::fromUtf8(line.first(range.first)).size()),
-                     int(QString::fromUtf8(line.first(range.second)).size())};
+            range = {int(QString::fromUtf8(loweredLine.first(range.first)).size()),
+                     int(QString::fromUtf8(loweredLine.first(range.second)).size())};
         }
     }
     if (!shown.words.isEmpty() && shown.words.front().first > farIn) {

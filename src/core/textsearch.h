@@ -6,22 +6,26 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 class RegionalSettings;
 
 // Finding entries by words of their subjects and free texts. A text is
-// searched as its bytes in lower case, lowered one character at a time into
-// as many bytes as it had: a search runs through plain memory, and each byte
-// still stands for the character at the same place. Most texts are in the
-// code page, one byte per character; a text it cannot hold is in UTF-8.
+// searched as its bytes with letter case set aside, folded one character at a
+// time into one character: a search runs through plain memory, and each
+// character still stands where it stood. Most texts are in the code page,
+// one byte per character; a text it cannot hold is in UTF-8.
 namespace TextSearch
 {
 
 enum class Encoding : quint8 { CodePage, Utf8 };
 
-// The lower case of each code page byte by the regional settings, and the
-// way back to the capital for the bytes that have one.
+// Letter case set aside by case folding: every capital and every lower case
+// form of a letter fold to one (Σ, σ and the final ς to σ; S, s and the long
+// ſ to s), after the user's own lower case where it differs (the Turkish I).
+// A code page byte folds to a byte; the way back to the capital is kept for
+// the bytes that have one.
 class CaseFold
 {
 public:
@@ -34,9 +38,12 @@ public:
     // The bytes in lower case, and the text in the code page in lower case.
     QByteArray lowered(QByteArrayView bytes) const;
     QByteArray lowered(const QString &text) const;
-    // The text in UTF-8, in lower case: each character takes the user's
-    // lower case, or failing that the plain one, where it is as long in
-    // UTF-8 as the character; otherwise it stays as it is.
+    // What typed text is in a text of the code page's bytes, folded: a
+    // letter the code page lacks is found where its folded form is (the
+    // Greek μ as the micro sign µ); none where a letter cannot be there.
+    std::optional<QByteArray> foldedForCodePage(QStringView typed) const;
+    // The text in UTF-8, folded character by character; the characters, and
+    // so the lines, stay as many, though the bytes may not (ſ to s).
     QByteArray loweredUtf8(QStringView text) const;
 
     bool operator==(const CaseFold &other) const
@@ -46,8 +53,12 @@ public:
     bool operator!=(const CaseFold &other) const { return !(*this == other); }
 
 private:
+    QString folded(const QString &character) const;
+
     std::array<char, 256> lower_{};
     std::array<char, 256> upper_{};
+    // The bytes whose folded form the code page lacks, by that form.
+    std::vector<std::pair<char32_t, char>> foldsBeyond_;
     QLocale locale_;
 };
 
@@ -114,7 +125,8 @@ struct ShownLine {
 // lines); failing that, the text's first line. A long line is cut to show
 // its first word near the start, with "…" where something was left out.
 // text is the entry's text in encoding with "\n" between lines, and lowered
-// the same in lower case.
+// the same in lower case (in UTF-8 as many characters, not always as many
+// bytes).
 ShownLine shownLine(QByteArrayView text, QByteArrayView lowered, const Query &query,
                     Encoding encoding = Encoding::CodePage);
 

@@ -58,6 +58,25 @@ protected:
     }
 };
 
+// The free text box: Tab and Shift+Tab move on to the next or previous
+// control, as everywhere in the dialog; Ctrl+Tab types a tab.
+class FreeTextEdit : public QPlainTextEdit
+{
+public:
+    explicit FreeTextEdit(QWidget *parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+            insertPlainText(QStringLiteral("\t"));
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &where)
 {
     auto *label = new QLabel(caption, parent);
@@ -87,7 +106,7 @@ frmDiaryDetails::frmDiaryDetails(const EntryDraft &draft, QWidget *parent) : QDi
     // The layout was made for a small 8.25 point face; larger text would not
     // fit the labels.
     QFont small = font();
-    small.setPointSizeF(8.25);
+    small.setPointSizeF(scaledPoints(8.25));
     setFont(small);
     createControls();
     lblDate->setText(draft.date);
@@ -99,14 +118,18 @@ frmDiaryDetails::frmDiaryDetails(const EntryDraft &draft, QWidget *parent) : QDi
 
 void frmDiaryDetails::createControls()
 {
-    lblDetails[0] =
-        newLabel(this, QStringLiteral("lblDetails0"), tr("Date"), twipRect(120, 1200, 615, 255));
+    // The captions reach to the boxes beside them, 120 twips short: a word
+    // such as "Subject" or "Uhrzeit" is wider than the 615 twips they were
+    // first given.
+    constexpr int captionWidth = 720;
+    lblDetails[0] = newLabel(this, QStringLiteral("lblDetails0"), tr("Date"),
+                             twipRect(120, 1200, captionWidth, 255));
     lblDate = newLabel(this, QStringLiteral("lblDate"), QString(), twipRect(960, 1200, 2535, 255));
-    lblDetails[1] =
-        newLabel(this, QStringLiteral("lblDetails1"), tr("Time"), twipRect(3720, 1200, 615, 255));
+    lblDetails[1] = newLabel(this, QStringLiteral("lblDetails1"), tr("Time"),
+                             twipRect(3720, 1200, captionWidth, 255));
     lblTime = newLabel(this, QStringLiteral("lblTime"), QString(), twipRect(4560, 1200, 2535, 255));
     lblDetails[2] = newLabel(this, QStringLiteral("lblDetails2"), tr("S&ubject"),
-                             twipRect(120, 1560, 615, 255));
+                             twipRect(120, 1560, captionWidth, 255));
 
     txtSubject = new SubjectEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
@@ -117,7 +140,7 @@ void frmDiaryDetails::createControls()
     lblDetails[2]->setBuddy(txtSubject);
 
     // Any script goes: a text the code page cannot hold is saved as UTF-8.
-    text_ = new QPlainTextEdit(this);
+    text_ = new FreeTextEdit(this);
     text_->setObjectName(QStringLiteral("text"));
     text_->setAccessibleName(tr("Text"));
     text_->setGeometry(twipRect(0, 2040, clientWidth - 100, 4125));

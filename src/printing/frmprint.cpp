@@ -32,7 +32,9 @@ frmPrint::frmPrint(QWidget *parent) : QDialog(parent)
     for (std::size_t index = 0; index < OptPrint.size(); ++index) {
         OptPrint[index] = new QRadioButton(tr(captions[index]), this);
         OptPrint[index]->setObjectName(QStringLiteral("OptPrint%1").arg(index));
-        OptPrint[index]->setGeometry(twipRect(360, tops[index], 2295, 375));
+        // As wide as room allows before the buttons: the French and the
+        // Spanish captions are longer than the 2295 twips first given.
+        OptPrint[index]->setGeometry(twipRect(360, tops[index], 2565, 375));
         group->addButton(OptPrint[index], int(index));
     }
     OptPrint[0]->setChecked(true);

@@ -6,6 +6,7 @@
 #include "foundentriesmodel.h"
 #include "widgets/busypointer.h"
 #include "widgets/screenplacement.h"
+#include "widgets/twips.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -23,7 +24,7 @@ frmFindTexts::frmFindTexts(const Diary &diary, EntryTexts &texts, const Environm
     setObjectName(QStringLiteral("frmFindTexts"));
     setWindowTitle(tr("Tallowmere Information Technology Find in Texts"));
     createControls();
-    resize(720, 420);
+    resize(QSize(720, 420) * layoutScale());
     centreOnScreen(this);
     txtFind->setFocus();
 }

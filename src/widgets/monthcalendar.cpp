@@ -4,6 +4,7 @@
 #include "readablecolour.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,18 +30,31 @@ const QColor todayRed(255, 0, 0);
 
 // A day cell draws its border in the button text colour, so that today's red
 // number does not give it a red frame as well. The day that has the keyboard
-// focus is ringed in the highlight colour.
+// focus is ringed in the highlight colour once the keys move it: a click
+// gives the focus without a ring.
 class DayCell : public QLabel
 {
 public:
     using QLabel::QLabel;
 
+    void showRing(bool shown)
+    {
+        ringed_ = shown;
+        update();
+    }
+
 protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        ringed_ = event->reason() != Qt::MouseFocusReason;
+        QLabel::focusInEvent(event);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        if (hasFocus()) {
+        if (hasFocus() && ringed_) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
         }
@@ -50,6 +64,9 @@ protected:
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+
+private:
+    bool ringed_ = false;
 };
 
 // A scroll bar that Tab reaches: it steps the way the arrow key points (Qt's
@@ -102,10 +119,21 @@ QLabel *newBorderedLabel(QWidget *parent, const QString &name, int pointSize,
     if (pointSize > 0) {
         QFont font = label->font();
         font.setBold(true);
-        font.setPointSizeF(pointSize);
+        font.setPointSizeF(scaledPoints(pointSize));
         label->setFont(font);
     }
     return label;
+}
+
+// A heading wider than its cell, as "Donnerstag" in bold at some font sizes,
+// is set a little smaller until it fits, a pixel clear of the lines.
+void shrinkToFit(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width() - 2;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
 }
 
 void setCellColours(QLabel *cell, QPalette::ColorRole fore, const QColor &back)
@@ -190,6 +218,7 @@ void MonthCalendar::createWeekdayHeadings()
         heading->setFont(font);
         heading->setText(tr(captions[column]));
         heading->setGeometry(placed(120 + 1200 * column, 2160, 1215, 300));
+        shrinkToFit(heading);
     }
 }
 
@@ -234,9 +263,9 @@ void MonthCalendar::DrawCalendar()
     if (selectedDate_ == today) {
         QLabel *cell = visibleCellOfDay(today.day());
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText,
-                         readableOn(todayRed, {this->palette().color(QPalette::Button),
-                                               this->palette().color(QPalette::Light)}));
+        palette.setColor(
+            QPalette::WindowText,
+            readableOn(todayRed, {this->palette().color(QPalette::Button), selectedFace()}));
         cell->setPalette(palette);
     }
     showAsSelected(visibleCellOfDay(selectedDate_.day()));
@@ -305,10 +334,18 @@ void MonthCalendar::clearCellBackgrounds()
     }
 }
 
+// The light colour, unless today's red or the day's number would not read on
+// it.
+QColor MonthCalendar::selectedFace() const
+{
+    return selectionFace(palette().color(QPalette::Light), palette().color(QPalette::Button),
+                         palette().color(QPalette::ButtonText), todayRed);
+}
+
 void MonthCalendar::showAsSelected(QLabel *cell)
 {
     QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, this->palette().color(QPalette::Light));
+    palette.setColor(QPalette::Window, selectedFace());
     cell->setPalette(palette);
     cell->setFrameShape(QFrame::NoFrame);
     passTabStopTo(cell);
@@ -419,18 +456,29 @@ bool MonthCalendar::eventFilter(QObject *watched, QEvent *event)
     if (found == lblDay.end())
         return QFrame::eventFilter(watched, event);
     const int index = int(found - lblDay.begin());
-    if (event->type() == QEvent::KeyPress)
-        return dayKeyPressed(index, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress) {
+        if (!dayKeyPressed(index, static_cast<QKeyEvent *>(event)))
+            return false;
+        if (auto *focused = qobject_cast<QLabel *>(QApplication::focusWidget());
+            std::find(lblDay.begin(), lblDay.end(), focused) != lblDay.end())
+            static_cast<DayCell *>(focused)->showRing(true);
+        return true;
+    }
     // Drawing another month hides every day for a moment; the calendar keeps
     // the keyboard focus meanwhile, instead of Qt passing it on to the grid.
     if (event->type() == QEvent::Hide && lblDay[std::size_t(index)]->hasFocus())
         setFocus(Qt::OtherFocusReason);
     if (event->type() == QEvent::MouseButtonRelease) {
-        // A click is a left-button release over the cell that was pressed.
+        // A click is a left-button release over the cell that was pressed;
+        // the day clicked takes the keys, as in any calendar.
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        QLabel *cell = lblDay[std::size_t(index)];
         if (mouse->button() == Qt::LeftButton &&
-            lblDay[std::size_t(index)]->rect().contains(mouse->position().toPoint()))
+            cell->rect().contains(mouse->position().toPoint())) {
             dayClicked(index);
+            cell->setFocus(Qt::MouseFocusReason);
+            static_cast<DayCell *>(cell)->showRing(false);
+        }
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick) {

@@ -58,6 +58,7 @@ private:
     void scrollBarChanged();
     void dayClicked(int index);
     void showAsSelected(QLabel *cell);
+    QColor selectedFace() const;
     void clearCellBackgrounds();
 
     bool dayKeyPressed(int index, const QKeyEvent *event);

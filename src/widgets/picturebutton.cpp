@@ -1,6 +1,7 @@
 #include "widgets/picturebutton.h"
 
 #include "widgets/pictures.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,11 +14,14 @@ const QSize pictureSize(66, 65);
 const QColor wordInk(0x14, 0x27, 0x42);
 
 // The picture with the button's word under its drawing, in the user's
-// language; a long word is set smaller until it fits.
+// language; a long word is set smaller until it fits. The word is placed on
+// the picture's design size, whatever size the layout gives the picture.
 QPixmap withWord(QPixmap picture, const QString &word, bool pressed)
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal scale = picture.deviceIndependentSize().width() / pictureSize.width();
+    painter.scale(scale, scale);
     QFont font = painter.font();
     font.setBold(true);
     const int room = pictureSize.width() - 6;
@@ -57,8 +61,9 @@ PictureButton::PictureButton(QWidget *parent, const QString &name, const QString
     setFocusPolicy(Qt::NoFocus);
     const qreal scale = devicePixelRatioF();
     const auto picture = [&](const char *state, bool pressed) {
-        return withWord(Pictures::picture(image + QLatin1String(state), pictureSize, scale), word,
-                        pressed);
+        return withWord(
+            Pictures::picture(image + QLatin1String(state), pictureSize * layoutScale(), scale),
+            word, pressed);
     };
     down_ = newPicture(this, QStringLiteral("Pic%1Down").arg(name), picture("_down", true));
     up_ = newPicture(this, QStringLiteral("Pic%1Up").arg(name), picture("_up", false));

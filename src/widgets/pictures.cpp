@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "twips.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
@@ -24,14 +26,23 @@ QIcon bothSizes(const QString &name)
 
 QPixmap picture(const QString &name, const QSize &size, qreal scale)
 {
-    return bothSizes(name).pixmap(size, scale);
+    QPixmap chosen = bothSizes(name).pixmap(size, scale);
+    const QSize wanted = size * scale;
+    if (chosen.size() == wanted)
+        return chosen;
+    // A size between the two, for a larger font: the larger picture made
+    // smaller, as the icon never makes a picture larger than it is.
+    chosen = QPixmap(QStringLiteral(":/%1@2x.png").arg(name))
+                 .scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    chosen.setDevicePixelRatio(scale);
+    return chosen;
 }
 
 QPixmap logo(const QWidget *on)
 {
     const bool dark = on->palette().color(on->backgroundRole()).lightnessF() < 0.5;
-    return picture(dark ? QStringLiteral("logo_dark") : QStringLiteral("logo"), logoSize,
-                   on->devicePixelRatioF());
+    return picture(dark ? QStringLiteral("logo_dark") : QStringLiteral("logo"),
+                   logoSize * layoutScale(), on->devicePixelRatioF());
 }
 
 QLabel *newLogo(QWidget *parent, const QRect &where)

@@ -13,3 +13,11 @@ QColor readableOn(const QColor &wanted, std::initializer_list<QColor> background
 // The contrast of two colours as the web's accessibility guidelines count
 // it, from 1 (the same lightness) to 21 (black on white).
 qreal contrast(const QColor &one, const QColor &other);
+
+// The background of a selected cell among cells of the colour face: light,
+// where text and a mark in the colour wanted both read on it and the mark
+// keeps its colour; otherwise light taken away from the text's lightness
+// until they do, while it still stands apart from face (on dark faces whose
+// light colour is a mid grey, where no red reads, a grey darker than face).
+QColor selectionFace(const QColor &light, const QColor &face, const QColor &text,
+                     const QColor &wanted);
