@@ -121,13 +121,16 @@ SpellingDictionary *SpellingDictionary::open(const QString &language)
 #endif
 }
 
+QString SpellingDictionary::languageOf(const QLocale &regional)
+{
+    return regional.language() == QLocale::C ? QStringLiteral("en_US") : regional.name();
+}
+
 QString SpellingDictionary::languageFor(const QLocale &regional, const QStringList &installed)
 {
-    const QLocale locale = regional.language() == QLocale::C
-                               ? QLocale(QLocale::English, QLocale::UnitedStates)
-                               : regional;
-    const QString language = locale.name().section(u'_', 0, 0);
-    for (const QString &candidate : {locale.name(), language, QLocale(locale.language()).name()}) {
+    const QString own = languageOf(regional);
+    const QString language = own.section(u'_', 0, 0);
+    for (const QString &candidate : {own, language, QLocale(language).name()}) {
         if (installed.contains(candidate))
             return candidate;
     }

@@ -37,11 +37,14 @@ public:
     // null where there is none.
     static SpellingDictionary *open(const QString &language);
 
+    // The language the regional setting writes in, such as "de_AT"; the C
+    // locale counts as United States English, as everywhere in the program.
+    static QString languageOf(const QLocale &regional);
+
     // The installed language that suits the regional setting: the setting's
     // own ("de_DE"), else its language alone ("de"), else that language's
     // main country ("de_DE" for "de_AT"), else any dictionary of that
-    // language. The C locale counts as United States English, as everywhere
-    // in the program. Empty when none of the installed ones fits.
+    // language. Empty when none of the installed ones fits.
     static QString languageFor(const QLocale &regional, const QStringList &installed);
 
     // A language as its speakers name it: "Deutsch (Deutschland)", "Français".

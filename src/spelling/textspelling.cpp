@@ -102,10 +102,11 @@ void TextSpelling::addLanguageActions(QMenu &menu)
     }
     const SpellingDictionary *dictionary = highlighter_->dictionary();
     if (!dictionary)
-        newNote(menu,
-                tr("No spelling dictionary is installed for %1")
-                    .arg(SpellingDictionary::displayName(regional_.name())),
-                QStringLiteral("actNoDictionary"), nullptr);
+        newNote(
+            menu,
+            tr("No spelling dictionary is installed for %1")
+                .arg(SpellingDictionary::displayName(SpellingDictionary::languageOf(regional_))),
+            QStringLiteral("actNoDictionary"), nullptr);
     QMenu *languages = menu.addMenu(tr("Language"));
     languages->setObjectName(QStringLiteral("mnuSpellingLanguage"));
     auto *group = new QActionGroup(languages);
