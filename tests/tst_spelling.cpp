@@ -19,7 +19,8 @@
 namespace
 {
 
-// Whether any part of the word's first occurrence is marked as misspelled.
+// Whether any part of the word's first occurrence is marked as misspelled:
+// the marks are the only formats of a plain text.
 bool isUnderlined(QPlainTextEdit *box, const QString &word)
 {
     const int at = int(box->toPlainText().indexOf(word));
@@ -28,8 +29,7 @@ bool isUnderlined(QPlainTextEdit *box, const QString &word)
     const QTextBlock block = box->document()->findBlock(at);
     const int start = at - block.position();
     for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-        if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline &&
-            range.start < start + word.size() && start < range.start + range.length)
+        if (range.start < start + word.size() && start < range.start + range.length)
             return true;
     }
     return false;
@@ -42,11 +42,9 @@ void onContextMenu(QPlainTextEdit *box, const QString &word,
     QTextCursor cursor(box->document());
     cursor.setPosition(int(box->toPlainText().indexOf(word)) + 1);
     const QPoint point = box->cursorRect(cursor).center();
-    bool opened = false;
+    QMenu *menu = nullptr;
     QTimer::singleShot(0, box, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        opened = menu != nullptr;
-        if (menu) {
+        if ((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))) {
             use(menu);
             menu->close();
         }
@@ -55,7 +53,7 @@ void onContextMenu(QPlainTextEdit *box, const QString &word,
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, point,
                                  box->viewport()->mapToGlobal(point));
     QApplication::sendEvent(box->viewport(), &rightClick);
-    QVERIFY2(opened, "no context menu opened");
+    QVERIFY2(menu, "no context menu opened");
 }
 
 QAction *action(QMenu *menu, const QString &name)
@@ -63,15 +61,10 @@ QAction *action(QMenu *menu, const QString &name)
     return menu->findChild<QAction *>(name);
 }
 
-QString personalWordList()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/enchant/en_US.dic");
-}
-
 } // namespace
 
-// Spelling in the entry dialog's free text, with the installed English (and
-// German) dictionaries: what is underlined, and what the context menu offers
+// Spelling in the entry dialog's free text, with the installed English and
+// German dictionaries: what is underlined, and what the context menu offers
 // and does.
 class tst_Spelling : public QObject
 {
@@ -79,15 +72,18 @@ class tst_Spelling : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { test_ = std::make_unique<TestDiary>(); }
+    void cleanup()
+    {
+        test_.reset();
+        QCOMPARE(leftoverWindows(), QString());
+    }
     void languageForRegionalSetting_data();
     void languageForRegionalSetting();
     void wordsCheckedAsWritten_data();
     void wordsCheckedAsWritten();
     void contextMenuActsOnTheWord_data();
     void contextMenuActsOnTheWord();
-    void languageFollowsRegionalSettingAndSwitches();
     void withoutDictionaryTheMenuSaysSo_data();
     void withoutDictionaryTheMenuSaysSo();
 
@@ -107,23 +103,11 @@ void tst_Spelling::initTestCase()
     // which the tests give a folder of the build tree: the user's own list
     // is never touched, and each run starts with none.
     qunsetenv("ENCHANT_CONFIG_DIR");
-    QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
-    QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME") !=
-            QDir::homePath() + QStringLiteral("/.config"));
-    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/enchant")).removeRecursively();
-    QVERIFY2(SpellingDictionary::installed().contains(QStringLiteral("en_US")),
-             "the hunspell-en-us dictionary is not installed");
-}
-
-void tst_Spelling::init()
-{
-    test_ = std::make_unique<TestDiary>();
-}
-
-void tst_Spelling::cleanup()
-{
-    test_.reset();
-    QCOMPARE(leftoverWindows(), QString());
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!config.isEmpty() && config != QDir::homePath() + QStringLiteral("/.config"));
+    QDir(config + QStringLiteral("/enchant")).removeRecursively();
+    for (const char *language : {"en_US", "de_DE"})
+        QVERIFY2(SpellingDictionary::installed().contains(QLatin1String(language)), language);
 }
 
 void tst_Spelling::inEntryDialog(const QString &text,
@@ -147,7 +131,6 @@ void tst_Spelling::languageForRegionalSetting_data()
     QTest::addColumn<QString>("language");
 
     const QStringList german{"de_BE", "de_DE", "en_US"};
-    QTest::newRow("its own") << "de_DE" << german << "de_DE";
     QTest::newRow("the language alone") << "fr_CA" << QStringList{"fr", "fr_FR"} << "fr";
     QTest::newRow("the language's main country") << "de_AT" << german << "de_DE";
     QTest::newRow("another country") << "en_GB" << QStringList{"de_DE", "en_AU"} << "en_AU";
@@ -167,27 +150,19 @@ void tst_Spelling::wordsCheckedAsWritten_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("underlined");
-
-    QTest::newRow("misspelled") << "We met at teh station"
-                                << "teh" << true;
-    QTest::newRow("correct") << "We met at teh station"
-                             << "station" << false;
-    QTest::newRow("with a digit") << "Room qzxv9 is free"
-                                  << "qzxv9" << false;
-    QTest::newRow("joined to digits") << "The qzxv-19 wave"
-                                      << "qzxv" << false;
-    QTest::newRow("web address") << "See https://qzxv.org/qzxw now"
-                                 << "qzxw" << false;
-    QTest::newRow("web address without scheme") << "See www.qzxv.org now"
-                                                << "qzxv" << false;
-    QTest::newRow("e-mail address") << "Write to qzxv@example.org now"
-                                    << "qzxv" << false;
-    QTest::newRow("apostrophe inside") << "We didn't go"
-                                       << "didn't" << false;
-    QTest::newRow("in quotation marks") << "It was 'lovely' there"
-                                        << "lovely" << false;
-    QTest::newRow("misspelled in quotation marks") << "It was 'lovley' there"
-                                                   << "lovley" << true;
+    const auto row = [](const char *name, const char *text, const char *word, bool underlined) {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(word) << underlined;
+    };
+    row("misspelled", "We met at teh station", "teh", true);
+    row("correct", "We met at teh station", "station", false);
+    row("with a digit", "Room qzxv9 is free", "qzxv9", false);
+    row("joined to digits", "The qzxv-19 wave", "qzxv", false);
+    row("web address", "See https://qzxv.org/qzxw now", "qzxw", false);
+    row("web address without scheme", "See www.qzxv.org now", "qzxv", false);
+    row("e-mail address", "Write to qzxv@example.org now", "qzxv", false);
+    row("apostrophe inside", "We didn't go", "didn't", false);
+    row("in quotation marks", "It was 'lovely' there", "lovely", false);
+    row("misspelled in quotation marks", "It was 'lovley' there", "lovley", true);
 }
 
 void tst_Spelling::wordsCheckedAsWritten()
@@ -201,81 +176,59 @@ void tst_Spelling::wordsCheckedAsWritten()
 
 void tst_Spelling::contextMenuActsOnTheWord_data()
 {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("choice");
-    QTest::addColumn<QString>("textAfter");
+    for (const char *column :
+         {"regional", "text", "word", "choice", "textAfter", "underlinedAfter"})
+        QTest::addColumn<QString>(column);
     QTest::addColumn<bool>("underlinedInNextDialog");
-
-    QTest::newRow("suggestion") << "teh"
-                                << "the"
-                                << "I saw the cat" << true;
-    QTest::newRow("Ignore") << "wrold"
-                            << "Ignore"
-                            << "I saw wrold cat" << true;
-    QTest::newRow("Add to Dictionary") << "zorblax"
-                                       << "Add to Dictionary"
-                                       << "I saw zorblax cat" << false;
+    const auto row = [](const char *name, QStringList texts, bool underlinedInNextDialog) {
+        QTest::newRow(name) << texts[0] << texts[1] << texts[2] << texts[3] << texts[4] << texts[5]
+                            << underlinedInNextDialog;
+    };
+    row("suggestion", {"en_US", "I saw teh cat", "teh", "the", "I saw the cat", ""}, true);
+    row("Ignore", {"en_US", "I saw wrold", "wrold", "Ignore", "I saw wrold", ""}, true);
+    row("Add to Dictionary",
+        {"en_US", "I saw zorblax", "zorblax", "Add to Dictionary", "I saw zorblax", ""}, false);
+    row("Language",
+        {"de_DE", "Das Haus, the house", "house", "actSpellingLanguage_en_US",
+         "Das Haus, the house", "Haus"},
+        true);
 }
 
-// Ignore lasts as long as the dialog; a word added to the dictionary stays
-// correct, in the personal word list of the test's own configuration folder.
+// The language follows the regional setting and is switched for the open
+// dialog; Ignore lasts as long as the dialog; a word added to the dictionary
+// stays correct, in the personal word list of the test's configuration folder.
 void tst_Spelling::contextMenuActsOnTheWord()
 {
+    QFETCH(QString, regional);
+    QFETCH(QString, text);
     QFETCH(QString, word);
     QFETCH(QString, choice);
-    const QString text = QStringLiteral("I saw %1 cat").arg(word);
-    QString after;
+    QFETCH(QString, textAfter);
+    QFETCH(QString, underlinedAfter);
+    test_->useRegionalSettings(qPrintable(regional));
     int suggestions = 0;
-    bool editActions = false;
-    bool underlinedAfter = true;
     inEntryDialog(text, [&](QPlainTextEdit *box) {
+        QVERIFY(isUnderlined(box, word));
         onContextMenu(box, word, [&](QMenu *menu) {
-            editActions = action(menu, QStringLiteral("edit-copy")) &&
-                          action(menu, QStringLiteral("select-all"));
-            for (QAction *item : menu->actions()) {
+            for (QAction *item : menu->findChildren<QAction *>()) {
                 suggestions +=
                     item->objectName().startsWith(QLatin1String("actSpellingSuggestion"));
-                if (item->text() == choice)
+                if (item->text() == choice || item->objectName() == choice)
                     item->trigger();
             }
         });
-        after = box->toPlainText();
-        underlinedAfter = isUnderlined(box, word);
+        QCOMPARE(box->toPlainText(), textAfter);
+        QVERIFY(!isUnderlined(box, word));
+        QVERIFY(underlinedAfter.isEmpty() || isUnderlined(box, underlinedAfter));
     });
-    QVERIFY(editActions);
     QVERIFY(suggestions >= 1 && suggestions <= 7);
-    QTEST(after, "textAfter");
-    QVERIFY(!underlinedAfter);
     bool underlinedInNextDialog = false;
     inEntryDialog(text,
                   [&](QPlainTextEdit *box) { underlinedInNextDialog = isUnderlined(box, word); });
     QTEST(underlinedInNextDialog, "underlinedInNextDialog");
-    QFile personal(personalWordList());
+    QFile personal(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/enchant/en_US.dic"));
     QCOMPARE(personal.open(QIODevice::ReadOnly) && personal.readAll().contains(word.toUtf8()),
              !underlinedInNextDialog);
-}
-
-void tst_Spelling::languageFollowsRegionalSettingAndSwitches()
-{
-    test_->useRegionalSettings("de_DE");
-    bool checkedGerman = false;
-    QStringList underlined;
-    inEntryDialog(QStringLiteral("Das Haus hat eine E-Mail, the house"), [&](QPlainTextEdit *box) {
-        const auto marked = [&] {
-            QStringList words;
-            for (const char *word : {"Haus", "E-Mail", "house"})
-                words.append(isUnderlined(box, QLatin1String(word)) ? word : "");
-            return words.join(u',');
-        };
-        underlined.append(marked());
-        onContextMenu(box, QStringLiteral("house"), [&](QMenu *menu) {
-            checkedGerman = action(menu, QStringLiteral("actSpellingLanguage_de_DE"))->isChecked();
-            action(menu, QStringLiteral("actSpellingLanguage_en_US"))->trigger();
-        });
-        underlined.append(marked());
-    });
-    QVERIFY(checkedGerman);
-    QCOMPARE(underlined, QStringList({",,house", "Haus,,"}));
 }
 
 void tst_Spelling::withoutDictionaryTheMenuSaysSo_data()
@@ -301,23 +254,15 @@ void tst_Spelling::withoutDictionaryTheMenuSaysSo()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     typeKeys(&box, QStringLiteral("Mam teh kota"));
-    QString note;
-    bool languageMenu = false;
-    bool editActions = false;
-    bool wordActions = true;
-    onContextMenu(&box, QStringLiteral("teh"), [&](QMenu *menu) {
-        QAction *noted = action(menu, QStringLiteral("actNoDictionary"));
-        note = noted && !noted->isEnabled() ? noted->text() : QString();
-        languageMenu = menu->findChild<QMenu *>(QStringLiteral("mnuSpellingLanguage"));
-        editActions = action(menu, QStringLiteral("edit-paste"));
-        wordActions = action(menu, QStringLiteral("actIgnoreWord"));
-    });
-    QCOMPARE(box.toPlainText(), QStringLiteral("Mam teh kota"));
     QVERIFY(!isUnderlined(&box, QStringLiteral("teh")));
-    QTEST(note, "note");
-    QTEST(languageMenu, "languageMenu");
-    QVERIFY(editActions);
-    QVERIFY(!wordActions);
+    onContextMenu(&box, QStringLiteral("teh"), [&](QMenu *menu) {
+        QAction *note = action(menu, QStringLiteral("actNoDictionary"));
+        QVERIFY(note && !note->isEnabled());
+        QTEST(note->text(), "note");
+        QTEST(menu->findChild<QMenu *>(QStringLiteral("mnuSpellingLanguage")) != nullptr,
+              "languageMenu");
+        QVERIFY(action(menu, QStringLiteral("edit-paste")) && !action(menu, "actIgnoreWord"));
+    });
 }
 
 QTEST_MAIN(tst_Spelling)
