@@ -224,7 +224,8 @@ QString section(const ResultTable::LimitCheck &check)
                .arg(dictionaryOpening, 0, 'f', 1);
     check(checkOnce, median(samples.value(checkOnce)), checkOnceLimit, QStringLiteral(" ms"));
     check(QStringLiteral("Spelling: slowest keystroke, added by checking"),
-          median(samples.value(slowestChecked)) - median(samples.value(slowestUnchecked)),
+          std::max(0.0,
+                   median(samples.value(slowestChecked)) - median(samples.value(slowestUnchecked))),
           keystrokeAddedLimit, QStringLiteral(" ms"));
     return out;
 }
