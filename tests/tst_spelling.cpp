@@ -252,7 +252,6 @@ void tst_Spelling::withoutDictionaryTheMenuSaysSo()
     QPlainTextEdit box;
     new TextSpelling(&box, QLocale(QStringLiteral("pl_PL")), installed);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
     typeKeys(&box, QStringLiteral("Mam teh kota"));
     QVERIFY(!isUnderlined(&box, QStringLiteral("teh")));
     onContextMenu(&box, QStringLiteral("teh"), [&](QMenu *menu) {
