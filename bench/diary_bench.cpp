@@ -22,6 +22,7 @@
 #include "printing/printcommand.h"
 #include "resulttable.h"
 #include "search/frmfindtexts.h"
+#include "spellingbench.h"
 #include "widgets/entrygrid.h"
 #include "widgets/monthcalendar.h"
 
@@ -604,6 +605,7 @@ void registerBenchmarks(const std::vector<int> &sizes)
     const int searched = searchedSize(sizes);
     add("Bare read of texts", searched, benchBareRead);
     add("Find in Texts", searched, benchFindInTexts, 5);
+    SpellingBench::registerBenchmarks();
 }
 
 double peakMemoryKb()

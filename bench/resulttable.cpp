@@ -18,6 +18,8 @@ struct TextMemory {
     double diskBytes = 0;
 } textMemory;
 
+std::vector<std::function<QString(const LimitCheck &)>> sections;
+
 constexpr double openRatioLimit = 1.5;
 constexpr double saveRatioLimit = 1.5;
 constexpr double singleRatioLimit = 5;
@@ -85,6 +87,11 @@ void record(const QString &command, int entries, double milliseconds)
     samples[command][entries].push_back(milliseconds);
 }
 
+void addSection(std::function<QString(const LimitCheck &check)> section)
+{
+    sections.push_back(std::move(section));
+}
+
 void recordTextMemory(int entries, double heapBytes, double diskBytes)
 {
     textMemory = {entries, heapBytes, diskBytes};
@@ -143,6 +150,9 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
     out += u'\n' + unsized;
 
     Checks checks;
+    for (const auto &section : sections)
+        out += section([&checks](const QString &what, double value, double limit,
+                                 const QString &unit) { checks.check(what, value, limit, unit); });
     if (!judge) {
         checkFindInTexts(out, checks, judge);
         out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB\n"

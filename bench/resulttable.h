@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // Collects the time of every measured run of every command and prints, after
@@ -19,6 +20,12 @@ struct PeakMemory {
     double emptyKb = 0;
     double openKb = 0;
 };
+
+// Rows timed in files of their own, apart from the diaries: each section
+// gives its lines under the table and judges its limits through check.
+using LimitCheck =
+    std::function<void(const QString &what, double value, double limit, const QString &unit)>;
+void addSection(std::function<QString(const LimitCheck &check)> section);
 
 // Prints the table for the given diary sizes, smallest first, and, when
 // judging, the limits; returns false when a limit is missed.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the folders of src/ depend on each other one way only:
-#   core <- widgets, translations <- document, entries, search, printing, about <- main_window <- main.cpp
+#   core <- widgets, translations, spelling <- document, entries, search, printing, about <- main_window <- main.cpp
 # A file may include files of its own folder and of folders below it, never of
 # a folder above it or beside it. Prints each include that breaks this and
 # fails when there is one.
@@ -10,7 +10,7 @@ src=$(cd "$(dirname "${BASH_SOURCE[0]}")/../src" && pwd)
 level() {
     case $1 in
     core) echo 0 ;;
-    widgets | translations) echo 1 ;;
+    widgets | translations | spelling) echo 1 ;;
     document | entries | search | printing | about) echo 2 ;;
     main_window) echo 3 ;;
     main.cpp) echo 4 ;;

@@ -19,7 +19,7 @@ fail() {
     exit 1
 }
 
-build "$build_dir" -DBUILD_TESTING=OFF -DDIARY_WERROR=ON
+build "$build_dir" -DBUILD_TESTING=OFF -DDIARY_WERROR=ON -DDIARY_SPELLING=ON
 if grep -q '^Qt6Test_DIR:' "$build_dir/CMakeCache.txt" || ldd "$build_dir/src/diary" | grep -q libQt6Test; then
     fail "the program without its tests still needs Qt Test"
 fi
@@ -29,7 +29,8 @@ rm -f "$build_dir"/*.deb
 deb=$(ls "$build_dir"/${package}_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb") depends on: $depends"
-for library in libqt6widgets6 libqt6printsupport6 libc6; do
+echo "$(basename "$deb") recommends: $(dpkg-deb -f "$deb" Recommends)"
+for library in libqt6widgets6 libqt6printsupport6 libenchant-2-2 libc6; do
     [[ $depends == *"$library"* ]] || fail "dpkg-shlibdeps did not find $library"
 done
 # Qt's own dialogs speak the user's language with Qt's translations.

@@ -8,14 +8,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openbox \
     clang libbenchmark-dev \
-    dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool qt6ct
+    dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool qt6ct \
+    libenchant-2-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
 # The sanitizer and fuzzer runtime of the clang that is installed.
 install_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 # The folders of src/ depend on each other one way only.
 bash "$project_root/scripts/check_includes.sh"
 
-build "$project_root/build" -DDIARY_WERROR=ON
+# The spelling is tested with real dictionaries, so Enchant must be found.
+build "$project_root/build" -DDIARY_WERROR=ON -DDIARY_SPELLING=ON
 
 # The core and its tests live on Qt Core alone.
 for core_test in "$project_root"/build/tests/tst_diary "$project_root"/build/tests/tst_diaryfile; do

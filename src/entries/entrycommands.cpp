@@ -120,7 +120,7 @@ void EntryCommands::show(const Opened &entry)
     }
     if (!entry.notice.isEmpty())
         Messages::notify(window_, entry.notice, tr("Diary"), Messages::Icon::Information);
-    frmDiaryDetails dialog(entry.draft, window_);
+    frmDiaryDetails dialog(entry.draft, window_, environment_.regional().locale());
     QObject::connect(&dialog, &frmDiaryDetails::addClicked, &dialog, [this, &dialog] {
         const auto askOverwrite = [&dialog] {
             return Messages::askYesNo(&dialog,

@@ -3,6 +3,7 @@
 #include "core/codepage.h"
 #include "core/diaryrecords.h"
 #include "core/entrynames.h"
+#include "spelling/textspelling.h"
 #include "widgets/pictures.h"
 #include "widgets/screenplacement.h"
 #include "widgets/twips.h"
@@ -98,7 +99,8 @@ QPushButton *newButton(QWidget *parent, const QString &name, const QString &capt
 
 } // namespace
 
-frmDiaryDetails::frmDiaryDetails(const EntryDraft &draft, QWidget *parent) : QDialog(parent)
+frmDiaryDetails::frmDiaryDetails(const EntryDraft &draft, QWidget *parent, const QLocale &regional)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDiaryDetails"));
     setWindowTitle(tr("Dairy"));
@@ -113,6 +115,7 @@ frmDiaryDetails::frmDiaryDetails(const EntryDraft &draft, QWidget *parent) : QDi
     lblTime->setText(draft.time);
     txtSubject->setText(draft.subject);
     text_->setPlainText(draft.text);
+    new TextSpelling(text_, regional);
     centreOnScreen(this);
 }
 

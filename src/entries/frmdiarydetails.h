@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLocale>
 #include <array>
 
 class QLabel;
@@ -27,7 +28,8 @@ class frmDiaryDetails : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmDiaryDetails(const EntryDraft &draft, QWidget *parent);
+    // The free text's spelling is checked in the language of regional.
+    frmDiaryDetails(const EntryDraft &draft, QWidget *parent, const QLocale &regional = QLocale());
 
     EntryDraft draft() const;
     // After a refused subject the user goes on typing it.

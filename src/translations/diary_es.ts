@@ -395,6 +395,33 @@
     </message>
 </context>
 <context>
+    <name>TextSpelling</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>No hay sugerencias</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed</source>
+        <translation>No hay ningún diccionario ortográfico instalado</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for %1</source>
+        <translation>No hay ningún diccionario ortográfico instalado para %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
     <name>WholeFile</name>
     <message>
         <source>It is not a file.</source>

@@ -395,6 +395,33 @@
     </message>
 </context>
 <context>
+    <name>TextSpelling</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Aucune suggestion</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed</source>
+        <translation>Aucun dictionnaire orthographique n&apos;est installé</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for %1</source>
+        <translation>Aucun dictionnaire orthographique n&apos;est installé pour %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
     <name>WholeFile</name>
     <message>
         <source>It is not a file.</source>
