@@ -8,6 +8,7 @@
 //
 //   diary_bench [--quick] [benchmark flags]   the run and the table
 //   diary_bench --memory=N                    peak memory with N entries open
+//   diary_bench --empty-window                an empty Qt window, for start-up
 
 #include "baselines.h"
 #include "benchdiaries.h"
@@ -23,6 +24,7 @@
 #include "resulttable.h"
 #include "search/frmfindtexts.h"
 #include "spellingbench.h"
+#include "startuptime.h"
 #include "widgets/entrygrid.h"
 #include "widgets/monthcalendar.h"
 
@@ -41,6 +43,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #ifdef __GLIBC__
@@ -629,6 +632,7 @@ int measureMemory(int entries)
     const Environment environment = benchEnvironment(folder.path());
     const QString path =
         entries > 0 ? BenchDiaries::writeDiaryFile(folder.path(), entries) : QString();
+    const qint64 fileBytes = entries > 0 ? QFileInfo(path).size() : 0;
     Diary diary;
     auto shown = showWindow(diary, environment);
     if (entries > 0) {
@@ -639,18 +643,21 @@ int measureMemory(int entries)
         if (diary.entryCount() != entries)
             return 1;
     }
-    std::printf("%.0f\n", peakMemoryKb());
+    std::printf("%.0f %.0f\n", peakMemoryKb(), double(fileBytes) / 1024);
     return 0;
 }
 
-double childPeakMemoryKb(int entries)
+// The peak memory of the program with a diary of entries open, and the size
+// of its file, in kB.
+std::pair<double, double> childPeakMemoryKb(int entries)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--memory=%1").arg(entries)});
     if (!child.waitForFinished(300000) || child.exitCode() != 0)
         qFatal("the memory measurement with %d entries failed", entries);
-    return child.readAllStandardOutput().trimmed().toDouble();
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble()};
 }
 
 int runBenchmarks(int argc, char **argv, bool quick)
@@ -660,8 +667,14 @@ int runBenchmarks(int argc, char **argv, bool quick)
 
     ResultTable::PeakMemory memory;
     memory.entries = sizes.back();
-    memory.emptyKb = childPeakMemoryKb(0);
-    memory.openKb = childPeakMemoryKb(sizes.back());
+    memory.emptyKb = childPeakMemoryKb(0).first;
+    std::tie(memory.openKb, memory.fileKb) = childPeakMemoryKb(sizes.back());
+    if (!quick)
+        std::tie(memory.millionOpenKb, memory.millionFileKb) = childPeakMemoryKb(1000000);
+    const StartUpTime::Figures startUp = StartUpTime::measure(
+        QStringLiteral(DIARY_PROGRAM),
+        {QCoreApplication::applicationFilePath(), QStringLiteral("--empty-window")}, quick ? 3 : 7);
+    ResultTable::recordStartUp(startUp.programMs, startUp.emptyWindowMs);
 
     Setup made;
     setup = &made;
@@ -687,6 +700,8 @@ int runBenchmarks(int argc, char **argv, bool quick)
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--empty-window") == 0)
+        return StartUpTime::showEmptyWindow(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The entries that Delete moves to the trash go to a trash of the

@@ -26,6 +26,14 @@ constexpr double singleRatioLimit = 5;
 constexpr double singleMillisecondsLimit = 50;
 constexpr double growthLimit = 12;
 constexpr double memoryLimitMb = 35;
+// Peak memory above the empty program's, against the size of the diary file.
+constexpr double memoryRatioLimit = 2;
+constexpr double startUpRatioLimit = 1.2;
+
+struct StartUp {
+    double programMs = -1;
+    double emptyWindowMs = -1;
+} startUp;
 // The marks of the month shown may add a bare scan of the Date column.
 constexpr double marksRatioLimit = 1;
 constexpr double firstSearchRatioLimit = 3;
@@ -97,8 +105,46 @@ void recordTextMemory(int entries, double heapBytes, double diskBytes)
     textMemory = {entries, heapBytes, diskBytes};
 }
 
+void recordStartUp(double programMs, double emptyWindowMs)
+{
+    startUp = {programMs, emptyWindowMs};
+}
+
 namespace
 {
+
+// Peak memory and start-up: what they add to the table, and their limits.
+void checkMemoryAndStartUp(QString &out, Checks &checks, const PeakMemory &memory, bool judge)
+{
+    out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB "
+                          "(file %4 MB)\n")
+               .arg(memory.emptyKb / 1024, 0, 'f', 1)
+               .arg(memory.entries)
+               .arg(memory.openKb / 1024, 0, 'f', 1)
+               .arg(memory.fileKb / 1024, 0, 'f', 1);
+    if (memory.millionOpenKb > 0)
+        out += QStringLiteral("Peak memory (VmHWM): 1000000 entries open %1 MB (file %2 MB)\n")
+                   .arg(memory.millionOpenKb / 1024, 0, 'f', 1)
+                   .arg(memory.millionFileKb / 1024, 0, 'f', 1);
+    if (startUp.programMs > 0)
+        out += QStringLiteral("Start-up to the first window: the diary %1 ms, an empty Qt window "
+                              "%2 ms\n")
+                   .arg(startUp.programMs, 0, 'f', 1)
+                   .arg(startUp.emptyWindowMs, 0, 'f', 1);
+    if (!judge)
+        return;
+    checks.check(QStringLiteral("Peak memory above empty with %1 entries").arg(memory.entries),
+                 (memory.openKb - memory.emptyKb) / 1024, memoryLimitMb, QStringLiteral(" MB"));
+    checks.check(
+        QStringLiteral("Peak memory above empty / file with %1 entries").arg(memory.entries),
+        (memory.openKb - memory.emptyKb) / memory.fileKb, memoryRatioLimit);
+    if (memory.millionOpenKb > 0)
+        checks.check(QStringLiteral("Peak memory above empty / file with 1000000 entries"),
+                     (memory.millionOpenKb - memory.emptyKb) / memory.millionFileKb,
+                     memoryRatioLimit);
+    checks.check(QStringLiteral("Start-up to the first window / an empty Qt window's"),
+                 startUp.programMs / startUp.emptyWindowMs, startUpRatioLimit);
+}
 
 // Find in Texts: what it adds to the table, and its limits.
 void checkFindInTexts(QString &out, Checks &checks, bool judge)
@@ -155,11 +201,8 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
                                  const QString &unit) { checks.check(what, value, limit, unit); });
     if (!judge) {
         checkFindInTexts(out, checks, judge);
-        out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB\n"
-                              "\nA quick run: the limits are judged by the full run only.\n")
-                   .arg(memory.emptyKb / 1024, 0, 'f', 1)
-                   .arg(memory.entries)
-                   .arg(memory.openKb / 1024, 0, 'f', 1);
+        checkMemoryAndStartUp(out, checks, memory, judge);
+        out += QStringLiteral("\nA quick run: the limits are judged by the full run only.\n");
         std::fputs(qPrintable(out), stdout);
         std::fflush(stdout);
         return true;
@@ -203,14 +246,7 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
         }
     }
     checkFindInTexts(out, checks, judge);
-    if (memory.openKb > 0) {
-        out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB\n")
-                   .arg(memory.emptyKb / 1024, 0, 'f', 1)
-                   .arg(memory.entries)
-                   .arg(memory.openKb / 1024, 0, 'f', 1);
-        checks.check(QStringLiteral("Peak memory above empty with %1 entries").arg(memory.entries),
-                     (memory.openKb - memory.emptyKb) / 1024, memoryLimitMb, QStringLiteral(" MB"));
-    }
+    checkMemoryAndStartUp(out, checks, memory, judge);
     out += QStringLiteral("\nLimits\n\n") + checks.lines.join(u'\n') + u'\n';
     out += checks.allPassed ? QStringLiteral("\nEvery limit met.\n")
                             : QStringLiteral("\nSome limits missed.\n");

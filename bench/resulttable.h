@@ -15,11 +15,20 @@ void record(const QString &command, int entries, double milliseconds);
 // texts it read on disk.
 void recordTextMemory(int entries, double heapBytes, double diskBytes);
 
+// Peak memory of the program with an empty diary, and with a diary of
+// entries open, whose file is of fileKb; the same for a diary of a million
+// entries when it was measured.
 struct PeakMemory {
     int entries = 0;
     double emptyKb = 0;
     double openKb = 0;
+    double fileKb = 0;
+    double millionOpenKb = -1;
+    double millionFileKb = 0;
 };
+
+// Start-up of the program until its first window, and of an empty Qt window.
+void recordStartUp(double programMs, double emptyWindowMs);
 
 // Rows timed in files of their own, apart from the diaries: each section
 // gives its lines under the table and judges its limits through check.

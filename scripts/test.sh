@@ -7,7 +7,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openbox \
-    clang libbenchmark-dev \
+    clang libbenchmark-dev libxcb1-dev \
     dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool qt6ct \
     libenchant-2-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
 # The sanitizer and fuzzer runtime of the clang that is installed.
@@ -51,14 +51,22 @@ QT_QPA_PLATFORM=offscreen "$project_root/build-bench/bench/diary_bench" --quick 
 
 # The fuzz targets, about half a minute each; a crash or a broken invariant
 # fails the run, and the input that did it is left in build-fuzz/findings/.
+# What a target found interesting stays in its corpus for the next run.
 CC=clang CXX=clang++ build "$project_root/build-fuzz" -DDIARY_FUZZ=ON -DDIARY_WERROR=ON
 cd "$project_root/build-fuzz"
 export QT_QPA_PLATFORM=offscreen
+passed=0
+failed=()
 for target in fuzz_diaryfile fuzz_entrytext; do
-    rm -rf "corpus/$target" && mkdir -p "corpus/$target" findings
+    mkdir -p "corpus/$target" findings
     echo "Fuzzing $target"
-    "fuzz/$target" -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+    if "fuzz/$target" -max_total_time=30 -max_len=4096 -print_final_stats=1 \
         -artifact_prefix="findings/$target-" \
-        "corpus/$target" "$project_root/fuzz/corpus/$target"
+        "corpus/$target" "$project_root/fuzz/corpus/$target"; then
+        passed=$((passed + 1))
+    else
+        failed+=("$target")
+    fi
 done
-echo "fuzz: 2 passed, 0 failed"
+echo "fuzz: $passed passed, ${#failed[@]} failed${failed:+ (${failed[*]})}"
+[ ${#failed[@]} -eq 0 ]

@@ -22,7 +22,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 start_xvfb "$folder" || exit 1
 display=$DISPLAY
 
-cd "$folder" && env -u QT_QPA_PLATFORM DISPLAY="$display" "$diary" &
+# The diary itself takes the subshell's place, so that its own process is
+# the one ended at the end.
+(cd "$folder" && exec env -u QT_QPA_PLATFORM DISPLAY="$display" "$diary") &
 diary_pid=$!
 
 for _ in $(seq 100); do

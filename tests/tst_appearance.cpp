@@ -85,6 +85,9 @@ void tst_Appearance::picturesAreDrawnForTheScreensScale()
     QFETCH(QSize, size);
     TestDiary test;
     QCOMPARE(test.window().devicePixelRatio(), 2);
+    // A pressed picture is drawn at the first press.
+    if (picture.endsWith("Down"))
+        QTest::mousePress(test.window().findChild<QWidget *>(picture.chopped(4)), Qt::LeftButton);
     const QPixmap shown = test.window().findChild<QLabel *>(picture)->pixmap();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.size(), size * 2);

@@ -121,6 +121,14 @@ void tst_Keyboard::tabVisitsCalendarBetweenTodayAndGrid()
     test_->dayCell(7)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Backtab);
     QCOMPARE(focusedName(), QStringLiteral("HSYear"));
+    // Tab and Shift+Tab leave the grid, whose cells the arrow keys move between.
+    test_->addEntry(QStringLiteral("12-7-2026"), QStringLiteral("7:05:31 PM"),
+                    QStringLiteral("dentist"));
+    for (int back : {0, 1}) {
+        test_->grid().setFocus(Qt::TabFocusReason);
+        press(back ? Qt::Key_Backtab : Qt::Key_Tab);
+        QVERIFY2(focusedName() != QStringLiteral("Grid"), qPrintable(focusedName()));
+    }
 }
 
 void tst_Keyboard::dayKeysMoveTheSelection_data()

@@ -51,7 +51,10 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     : QMainWindow(parent), diary_(diary), environment_(environment)
 {
     setObjectName(QStringLiteral("frmDiary"));
-    setWindowIcon(Pictures::windowIcon());
+    // The icon's pictures are read once the window is up; the desktop shows
+    // the desktop entry's icon until then.
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(Pictures::windowIcon()); }, Qt::QueuedConnection);
     setCentralWidget(new QWidget(this));
 
     createToolbar();

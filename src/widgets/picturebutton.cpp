@@ -55,30 +55,40 @@ QLabel *newPicture(QWidget *parent, const QString &name, const QPixmap &image)
 
 PictureButton::PictureButton(QWidget *parent, const QString &name, const QString &word,
                              const QString &image)
-    : QAbstractButton(parent)
+    : QAbstractButton(parent), word_(word), image_(image)
 {
     setObjectName(QStringLiteral("Pic%1").arg(name));
     setFocusPolicy(Qt::NoFocus);
-    const qreal scale = devicePixelRatioF();
-    const auto picture = [&](const char *state, bool pressed) {
-        return withWord(
-            Pictures::picture(image + QLatin1String(state), pictureSize * layoutScale(), scale),
-            word, pressed);
-    };
-    down_ = newPicture(this, QStringLiteral("Pic%1Down").arg(name), picture("_down", true));
+    // The pressed picture is drawn at the first press: the window is up
+    // sooner with half the pictures to read.
+    down_ = newPicture(this, QStringLiteral("Pic%1Down").arg(name), QPixmap());
     up_ = newPicture(this, QStringLiteral("Pic%1Up").arg(name), picture("_up", false));
     // A press that comes from a screen reader, not the mouse, shows the
     // pressed image for a moment and then runs the command.
-    connect(this, &QAbstractButton::pressed, up_, &QWidget::hide);
+    connect(this, &QAbstractButton::pressed, this, &PictureButton::showPressed);
     connect(this, &QAbstractButton::released, up_, &QWidget::show);
     connect(this, &QAbstractButton::clicked, this, &PictureButton::triggered);
+}
+
+QPixmap PictureButton::picture(const char *state, bool pressed) const
+{
+    return withWord(Pictures::picture(image_ + QLatin1String(state), pictureSize * layoutScale(),
+                                      devicePixelRatioF()),
+                    word_, pressed);
+}
+
+void PictureButton::showPressed()
+{
+    if (down_->pixmap().isNull())
+        down_->setPixmap(picture("_down", true));
+    up_->hide();
 }
 
 // The mouse is handled here alone, so that a release away from the button
 // still runs its command.
 void PictureButton::mousePressEvent(QMouseEvent *event)
 {
-    up_->hide();
+    showPressed();
     event->accept();
 }
 

@@ -32,6 +32,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap picture(const char *state, bool pressed) const;
+    void showPressed();
+
+    QString word_;
+    QString image_;
     QLabel *up_;
     QLabel *down_;
 };

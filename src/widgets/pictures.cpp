@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 
@@ -14,26 +15,21 @@ namespace
 
 const QSize logoSize(241, 65);
 
-QIcon bothSizes(const QString &name)
-{
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/%1.png").arg(name));
-    icon.addFile(QStringLiteral(":/%1@2x.png").arg(name));
-    return icon;
-}
-
 } // namespace
 
+// Only the file that suits is read, as reading a picture is most of what
+// the main window does before it shows: the picture of the size wanted, or
+// else the larger one made the size wanted.
 QPixmap picture(const QString &name, const QSize &size, qreal scale)
 {
-    QPixmap chosen = bothSizes(name).pixmap(size, scale);
     const QSize wanted = size * scale;
-    if (chosen.size() == wanted)
-        return chosen;
-    // A size between the two, for a larger font: the larger picture made
-    // smaller, as the icon never makes a picture larger than it is.
-    chosen = QPixmap(QStringLiteral(":/%1@2x.png").arg(name))
-                 .scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImageReader reader(QStringLiteral(":/%1.png").arg(name));
+    if (reader.size() != wanted)
+        reader.setFileName(QStringLiteral(":/%1@2x.png").arg(name));
+    QImage image = reader.read();
+    if (image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap chosen = QPixmap::fromImage(std::move(image));
     chosen.setDevicePixelRatio(scale);
     return chosen;
 }
@@ -58,7 +54,10 @@ QLabel *newLogo(QWidget *parent, const QRect &where)
 
 QIcon windowIcon()
 {
-    return bothSizes(QStringLiteral("diary"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/diary.png"));
+    icon.addFile(QStringLiteral(":/diary@2x.png"));
+    return icon;
 }
 
 } // namespace Pictures
