@@ -49,16 +49,6 @@ bool isBaseline(const QString &name)
     return name.startsWith(QLatin1String("Bare")) || name == QLatin1String("Encode and write");
 }
 
-// The median resists the odd slow run that a busy machine gives.
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 double timeOf(const QString &command, int entries)
 {
     const auto bySize = samples.value(command);
@@ -89,6 +79,15 @@ struct Checks {
 };
 
 } // namespace
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 void record(const QString &command, int entries, double milliseconds)
 {

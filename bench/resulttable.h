@@ -11,6 +11,10 @@ namespace ResultTable
 
 void record(const QString &command, int entries, double milliseconds);
 
+// The median of a command's runs: it resists the odd slow run that a busy
+// machine gives. -1 for none.
+double median(std::vector<double> values);
+
 // The heap that the first search of Find in Texts kept, and the size of the
 // texts it read on disk.
 void recordTextMemory(int entries, double heapBytes, double diskBytes);

@@ -35,15 +35,6 @@ constexpr double keystrokeAddedLimit = 5;
 QMap<QString, std::vector<double>> samples;
 double dictionaryOpening = -1;
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 double milliseconds(Clock_::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock_::now() - start).count();
@@ -218,14 +209,17 @@ QString section(const ResultTable::LimitCheck &check)
                       .arg(language)
                       .arg(theText().size() / 1024);
     for (const QString &row : {checkOnce, slowestUnchecked, slowestChecked})
-        out += QStringLiteral("%1%2 ms\n").arg(row, -44).arg(median(samples.value(row)), 0, 'f', 3);
+        out += QStringLiteral("%1%2 ms\n")
+                   .arg(row, -44)
+                   .arg(ResultTable::median(samples.value(row)), 0, 'f', 3);
     out += QStringLiteral("%1%2 ms\n")
                .arg(QStringLiteral("Spelling: first opening of the dictionary"), -44)
                .arg(dictionaryOpening, 0, 'f', 1);
-    check(checkOnce, median(samples.value(checkOnce)), checkOnceLimit, QStringLiteral(" ms"));
+    check(checkOnce, ResultTable::median(samples.value(checkOnce)), checkOnceLimit,
+          QStringLiteral(" ms"));
     check(QStringLiteral("Spelling: slowest keystroke, added by checking"),
-          std::max(0.0,
-                   median(samples.value(slowestChecked)) - median(samples.value(slowestUnchecked))),
+          std::max(0.0, ResultTable::median(samples.value(slowestChecked)) -
+                            ResultTable::median(samples.value(slowestUnchecked))),
           keystrokeAddedLimit, QStringLiteral(" ms"));
     return out;
 }

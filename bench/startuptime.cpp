@@ -1,5 +1,7 @@
 #include "startuptime.h"
 
+#include "resulttable.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -108,12 +110,6 @@ private:
     bool ready_ = false;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
 
 Figures measure(const QString &program, const QStringList &emptyWindow, int runs)
@@ -130,7 +126,7 @@ Figures measure(const QString &program, const QStringList &emptyWindow, int runs
         programTimes.push_back(display.timeToFirstWindow(program, {}));
         emptyTimes.push_back(display.timeToFirstWindow(emptyWindow.first(), emptyWindow.mid(1)));
     }
-    return {median(programTimes), median(emptyTimes)};
+    return {ResultTable::median(programTimes), ResultTable::median(emptyTimes)};
 }
 
 int showEmptyWindow(int argc, char **argv)

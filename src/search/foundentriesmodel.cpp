@@ -81,16 +81,8 @@ QVariant FoundEntriesModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    switch (section) {
-    case DateColumn:
-        return tr("Date");
-    case TimeColumn:
-        return tr("Time");
-    case SubjectColumn:
-        return tr("Subject");
-    case LineColumn:
+    // Date, time and subject are headed as in the grid.
+    if (section == LineColumn)
         return tr("Text");
-    default:
-        return {};
-    }
+    return diary_.headerData(section, orientation, role);
 }
