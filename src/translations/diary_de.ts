@@ -234,18 +234,6 @@
 <context>
     <name>FoundEntriesModel</name>
     <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Subject</source>
-        <translation>Betreff</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Text</translation>
     </message>
