@@ -15,4 +15,11 @@ namespace DiaryFileDialog
 QString chooseToOpen(QWidget *parent, const QString &current);
 QString chooseToSave(QWidget *parent, const QString &current);
 
+// The same dialogs for files of another kind than diaries: they offer the
+// one filter, such as "Zip files (*.zip)", and add suffix to a name typed
+// without an extension.
+QString chooseFileToOpen(QWidget *parent, const QString &current, const QString &filter);
+QString chooseFileToSave(QWidget *parent, const QString &current, const QString &filter,
+                         const QString &suffix);
+
 } // namespace DiaryFileDialog
