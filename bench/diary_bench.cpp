@@ -18,6 +18,7 @@
 #include "core/environment.h"
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
+#include "exportbench.h"
 #include "main_window/frmdiary.h"
 #include "printing/printcommand.h"
 #include "resulttable.h"
@@ -620,6 +621,11 @@ void registerBenchmarks(const std::vector<int> &sizes)
     const int searched = searchedSize(sizes);
     add("Bare read of texts", searched, benchBareRead);
     add("Find in Texts", searched, benchFindInTexts, 5);
+    add("Export", searched, [](benchmark::State &state, int entries) {
+        LongTexts longTexts;
+        openDiary(entries);
+        ExportBench::run(state, entries, &window(), diary(), environment(), timed);
+    });
 }
 
 double peakMemoryKb()

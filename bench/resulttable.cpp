@@ -1,5 +1,7 @@
 #include "resulttable.h"
 
+#include "exportbench.h"
+
 #include <QMap>
 #include <algorithm>
 #include <cstdio>
@@ -193,6 +195,11 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
         }
     }
     checkFindInTexts(out, checks, judge);
+    for (const int entries : samples.value(ExportBench::command()).keys())
+        checks.check(ExportBench::limitLine(entries),
+                     timeOf(ExportBench::command(), entries) /
+                         timeOf(QStringLiteral("Bare read of texts"), entries),
+                     ExportBench::ratioLimit);
     if (memory.openKb > 0) {
         out += QStringLiteral("\nPeak memory (VmHWM): empty diary %1 MB, %2 entries open %3 MB\n")
                    .arg(memory.emptyKb / 1024, 0, 'f', 1)

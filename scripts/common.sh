@@ -19,7 +19,7 @@ install_packages() {
 }
 
 build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev)
 
 # build DIR [cmake options...]
 build() {

@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openbox \
     clang libbenchmark-dev \
-    dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool
+    dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool unzip
 # The sanitizer and fuzzer runtime of the clang that is installed.
 install_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 

@@ -119,14 +119,20 @@ QString fileNameOf(const QString &zipName)
         return -1;
     };
     QByteArray bytes;
-    for (qsizetype i = 0; i < zipName.size(); ++i) {
+    for (qsizetype i = 0; i < zipName.size();) {
         if (zipName[i] == u'%' && i + 2 < zipName.size() && hexValue(zipName[i + 1]) >= 0 &&
             hexValue(zipName[i + 2]) >= 0) {
             bytes.append(char(hexValue(zipName[i + 1]) * 16 + hexValue(zipName[i + 2])));
-            i += 2;
+            i += 3;
             continue;
         }
-        bytes.append(QStringView(zipName).sliced(i, 1).toUtf8());
+        // Up to the next escape as it is: a character beyond the basic plane
+        // is two halves that go together.
+        qsizetype next = zipName.indexOf(u'%', i + 1);
+        if (next < 0)
+            next = zipName.size();
+        bytes.append(QStringView(zipName).sliced(i, next - i).toUtf8());
+        i = next;
     }
     return QString::fromUtf8(bytes);
 }

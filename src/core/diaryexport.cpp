@@ -10,11 +10,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace DiaryExport
@@ -117,25 +121,60 @@ const std::array<QByteArray, 256> &utf8OfCodePage()
     return table;
 }
 
-// An entry text file's text in UTF-8, with "\n" between its lines and
-// without the line end saving added.
-QByteArray utf8Text(const QByteArray &content)
+// What an entry's text is: the bytes of its file, in UTF-8 or in the code
+// page, its lines still ending as in the file; or why it could not be read.
+struct EntryText {
+    QByteArray bytes;
+    bool codePage = false;
+    QString unreadable;
+    // Where the text starts in the bytes: after the byte-order mark of UTF-8.
+    qsizetype start = 0;
+
+    QByteArrayView text() const { return QByteArrayView(bytes).sliced(start); }
+};
+
+// The text of a file's bytes, which it shares: UTF-8 after its byte-order
+// mark, or the code page; a file that is not UTF-8 after all is decoded as
+// the entry dialog decodes it.
+EntryText textOf(const QByteArray &content)
 {
-    QByteArray body = EntryTextFile::textBytesOf(content);
-    if (EntryTextFile::isUtf8(content)) {
-        const QByteArrayView text = QByteArrayView(body).sliced(3);
-        if (text.isValidUtf8())
-            return text.toByteArray();
-        return EntryTextFile::decoded(body).toUtf8();
+    if (!EntryTextFile::isUtf8(content))
+        return {content, true, {}};
+    const qsizetype mark = 3;
+    if (QByteArrayView(content).sliced(mark).isValidUtf8())
+        return {content, false, {}, mark};
+    return {EntryTextFile::decoded(content).toUtf8(), false, {}};
+}
+
+// The lines of a text as the entry dialog shows them: a line ends at CR LF,
+// LF or CR alone, and the CR LF that saving added after the text starts no
+// further line. An empty text has no lines.
+void splitLines(QByteArrayView text, std::vector<QByteArrayView> &lines)
+{
+    lines.clear();
+    if (text.endsWith("\r\n"))
+        text.chop(2);
+    if (text.isEmpty())
+        return;
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    for (;;) {
+        const auto *feed = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char *lineEnd = feed ? feed : end;
+        // A CR alone ends a line too.
+        const char *cut = at;
+        while (const auto *cr =
+                   static_cast<const char *>(std::memchr(cut, '\r', std::size_t(lineEnd - cut)))) {
+            if (cr + 1 == feed)
+                break;
+            lines.emplace_back(at, cr - at);
+            at = cut = cr + 1;
+        }
+        lines.emplace_back(at, (feed && feed > at && feed[-1] == '\r' ? feed - 1 : lineEnd) - at);
+        if (!feed)
+            return;
+        at = feed + 1;
     }
-    if (std::all_of(body.cbegin(), body.cend(), [](char byte) { return byte >= 0; }))
-        return body;
-    const std::array<QByteArray, 256> &table = utf8OfCodePage();
-    QByteArray text;
-    text.reserve(body.size() + body.size() / 4);
-    for (const char byte : std::as_const(body))
-        text.append(table[static_cast<unsigned char>(byte)]);
-    return text;
 }
 
 // A field of a row in one line: a diary file from elsewhere may hold line
@@ -147,29 +186,56 @@ QByteArray oneLine(const QString &field)
     return bytes;
 }
 
+// What each byte of a text is written as; none where it stays as it is.
+using Replacements = std::array<const char *, 256>;
+
+// The replacements of a format for a text in UTF-8, and for a text in the
+// code page, whose bytes beyond ASCII become UTF-8 on the way.
+struct FormatReplacements {
+    Replacements utf8;
+    Replacements codePage;
+
+    const Replacements &of(bool inCodePage) const { return inCodePage ? codePage : utf8; }
+};
+
+FormatReplacements replacementsOf(std::initializer_list<std::pair<char, const char *>> replaced)
+{
+    FormatReplacements tables{};
+    for (const auto &[byte, replacement] : replaced)
+        tables.utf8[static_cast<unsigned char>(byte)] = replacement;
+    tables.codePage = tables.utf8;
+    const std::array<QByteArray, 256> &utf8 = utf8OfCodePage();
+    for (std::size_t byte = 0x80; byte < 256; ++byte)
+        tables.codePage[byte] = utf8[byte].constData();
+    return tables;
+}
+
+// Appends text with the bytes the table names replaced; the runs between
+// them go as they are, in one piece each.
+void appendReplaced(QByteArray &out, QByteArrayView text, const Replacements &table)
+{
+    const char *run = text.data();
+    const char *const end = run + text.size();
+    for (const char *at = run; at < end; ++at) {
+        const char *replacement = table[static_cast<unsigned char>(*at)];
+        if (!replacement)
+            continue;
+        out.append(run, at - run).append(replacement);
+        run = at + 1;
+    }
+    out.append(run, end - run);
+}
+
+const FormatReplacements &htmlReplacements()
+{
+    static const FormatReplacements html = replacementsOf(
+        {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}});
+    return html;
+}
+
 void appendHtml(QByteArray &out, QByteArrayView text)
 {
-    for (const char byte : text) {
-        switch (byte) {
-        case '&':
-            out.append("&amp;");
-            break;
-        case '<':
-            out.append("&lt;");
-            break;
-        case '>':
-            out.append("&gt;");
-            break;
-        case '"':
-            out.append("&quot;");
-            break;
-        case '\'':
-            out.append("&#39;");
-            break;
-        default:
-            out.append(byte);
-        }
-    }
+    appendReplaced(out, text, htmlReplacements().utf8);
 }
 
 // One line of Markdown that shows exactly the characters of line. Every
@@ -177,11 +243,26 @@ void appendHtml(QByteArray &out, QByteArrayView text)
 // where every Markdown takes one, as a character reference elsewhere. What
 // only counts at the start of a line (headings, lists, quotes, code blocks
 // of indented lines) is escaped there.
-void appendMarkdownLine(QByteArray &out, QByteArrayView line)
+void appendMarkdownLine(QByteArray &out, QByteArrayView line, bool inCodePage = false)
 {
+    static const FormatReplacements markdown = replacementsOf({{'&', "&amp;"},
+                                                               {'<', "&lt;"},
+                                                               {'>', "&gt;"},
+                                                               {'|', "&#124;"},
+                                                               {'~', "&#126;"},
+                                                               {'$', "&#36;"},
+                                                               {'\\', "\\\\"},
+                                                               {'`', "\\`"},
+                                                               {'*', "\\*"},
+                                                               {'_', "\\_"},
+                                                               {'[', "\\["},
+                                                               {']', "\\]"},
+                                                               {'#', "\\#"}});
     qsizetype i = 0;
+    // Blanks at the start of a line would make code of it, or be dropped; a
+    // tab there stands for four.
     for (; i < line.size() && (line[i] == ' ' || line[i] == '\t'); ++i)
-        out.append(line[i] == ' ' ? "&nbsp;" : "&#9;");
+        out.append(line[i] == ' ' ? "&nbsp;" : "&nbsp;&nbsp;&nbsp;&nbsp;");
     if (i < line.size()) {
         const char first = line[i];
         if (first == '+' || first == '-') {
@@ -201,76 +282,39 @@ void appendMarkdownLine(QByteArray &out, QByteArrayView line)
             }
         }
     }
-    for (; i < line.size(); ++i) {
-        const char byte = line[i];
-        switch (byte) {
-        case '&':
-            out.append("&amp;");
-            break;
-        case '<':
-            out.append("&lt;");
-            break;
-        case '>':
-            out.append("&gt;");
-            break;
-        case '|':
-            out.append("&#124;");
-            break;
-        case '~':
-            out.append("&#126;");
-            break;
-        case '$':
-            out.append("&#36;");
-            break;
-        case '\\':
-        case '`':
-        case '*':
-        case '_':
-        case '[':
-        case ']':
-        case '#':
-            out.append('\\').append(byte);
-            break;
-        default:
-            out.append(byte);
-        }
-    }
+    appendReplaced(out, line.sliced(i), markdown.of(inCodePage));
 }
 
 // A text of several lines in Markdown: its lines kept by hard line breaks
 // (two blanks at the end of a line, which every Markdown knows), a blank line
 // as the end of a paragraph, and each further blank line as a paragraph of a
 // no-break space, so that none of them is lost.
-void appendMarkdownText(QByteArray &out, QByteArrayView text)
+void appendMarkdownText(QByteArray &out, const std::vector<QByteArrayView> &lines, bool inCodePage)
 {
-    if (text.isEmpty())
-        return;
     bool previousEmpty = true;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(start, end - start);
-        if (line.isEmpty()) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) {
             out.append(previousEmpty ? "&nbsp;\n\n" : "\n");
             previousEmpty = true;
-        } else {
-            appendMarkdownLine(out, line);
-            const bool nextIsText = end + 1 < text.size() && text[end + 1] != '\n';
-            out.append(nextIsText ? "  \n" : "\n");
-            previousEmpty = false;
+            continue;
         }
-        start = end + 1;
+        appendMarkdownLine(out, lines[i], inCodePage);
+        const bool nextIsText = i + 1 < lines.size() && !lines[i + 1].isEmpty();
+        out.append(nextIsText ? "  \n" : "\n");
+        previousEmpty = false;
     }
 }
 
-void appendPlain(QByteArray &out, QByteArrayView text)
+// The lines of a text, each with the replacements of a format, joined by
+// the format's line end.
+void appendLines(QByteArray &out, const std::vector<QByteArrayView> &lines,
+                 const Replacements &table, const char *lineEnd)
 {
-    qsizetype start = 0;
-    for (qsizetype end; (end = text.indexOf('\n', start)) >= 0; start = end + 1)
-        out.append(text.sliced(start, end - start)).append("\r\n");
-    out.append(text.sliced(start));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out.append(lineEnd);
+        appendReplaced(out, lines[i], table);
+    }
 }
 
 const char *const htmlStyle = R"(<style>
@@ -291,6 +335,18 @@ class Writer
 public:
     Writer(Format format, const RegionalSettings &regional) : format_(format), regional_(regional)
     {
+        static const char *const words[] = {QT_TRANSLATE_NOOP("DiaryExport", "Date:"),
+                                            QT_TRANSLATE_NOOP("DiaryExport", "Time:"),
+                                            QT_TRANSLATE_NOOP("DiaryExport", "Subject:")};
+        for (std::size_t which = 0; which < labels_.size(); ++which) {
+            const QByteArray word = tr(words[which]).toUtf8();
+            if (format_ == Format::Html)
+                appendHtml(labels_[which], word);
+            else if (format_ == Format::Markdown)
+                appendMarkdownLine(labels_[which], word);
+            else
+                labels_[which] = word;
+        }
     }
 
     void begin(QByteArray &out, const QString &title) const
@@ -318,10 +374,10 @@ public:
         }
     }
 
-    // The entry's text in UTF-8, or why it could not be read.
-    void entry(QByteArray &out, const EntryRow &row, const QByteArray &text,
-               const QString &unreadable) const
+    void entry(QByteArray &out, const EntryRow &row, const EntryText &text)
     {
+        const QString &unreadable = text.unreadable;
+        splitLines(text.text(), lines_);
         const QByteArray date = oneLine(row.date);
         const QByteArray time = oneLine(row.time);
         const QByteArray subject = oneLine(row.subject);
@@ -335,7 +391,7 @@ public:
             appendMarkdownLine(out, time);
             out.append("\n\n");
             if (unreadable.isEmpty()) {
-                appendMarkdownText(out, text);
+                appendMarkdownText(out, lines_, text.codePage);
             } else {
                 out.append('*');
                 appendMarkdownLine(out, unreadable.toUtf8());
@@ -353,7 +409,7 @@ public:
             out.append("</p>\n");
             if (unreadable.isEmpty()) {
                 out.append("<div class=\"text\">");
-                appendHtml(out, text);
+                appendLines(out, lines_, htmlReplacements().of(text.codePage), "\n");
                 out.append("</div>\n");
             } else {
                 out.append("<p class=\"unreadable\">");
@@ -362,17 +418,20 @@ public:
             }
             out.append("</article>\n");
             break;
-        case Format::PlainText:
+        case Format::PlainText: {
+            // The bytes of a text in the code page become UTF-8.
+            static const FormatReplacements plain = replacementsOf({});
             out.append("\r\n----------------------------------------\r\n");
             out.append(label(dateLabel)).append(' ').append(date).append("\r\n");
             out.append(label(timeLabel)).append(' ').append(time).append("\r\n");
             out.append(label(subjectLabel)).append(' ').append(subject).append("\r\n\r\n");
             if (unreadable.isEmpty())
-                appendPlain(out, text);
+                appendLines(out, lines_, plain.of(text.codePage), "\r\n");
             else
                 out.append('[').append(unreadable.toUtf8()).append(']');
             out.append("\r\n");
             break;
+        }
         }
     }
 
@@ -385,59 +444,108 @@ public:
 private:
     enum Label { dateLabel, timeLabel, subjectLabel };
 
-    // The labels are the program's, in the user's language; they hold no
-    // markup.
-    QByteArray label(Label which) const
-    {
-        static const char *const words[] = {QT_TRANSLATE_NOOP("DiaryExport", "Date:"),
-                                            QT_TRANSLATE_NOOP("DiaryExport", "Time:"),
-                                            QT_TRANSLATE_NOOP("DiaryExport", "Subject:")};
-        QByteArray word = tr(words[which]).toUtf8();
-        if (format_ == Format::PlainText)
-            return word;
-        QByteArray escaped;
-        if (format_ == Format::Html)
-            appendHtml(escaped, word);
-        else
-            appendMarkdownLine(escaped, word);
-        return escaped;
-    }
+    const QByteArray &label(Label which) const { return labels_[which]; }
 
     Format format_;
     const RegionalSettings &regional_;
+    // The labels of the fields, in the user's language and escaped.
+    std::array<QByteArray, 3> labels_;
+    // The lines of the text at hand, kept from one entry to the next.
+    std::vector<QByteArrayView> lines_;
 };
 
-// What an entry's text is, read from its file: its UTF-8 bytes, or why it
-// could not be read.
-struct EntryText {
-    QByteArray utf8;
-    QString unreadable;
-};
-
-EntryText readText(const EntryRow &row, const Environment &environment)
+// Reads the entries' texts from the entry folder. The folder is listed
+// first: the listing tells which names are plain files, so that each of
+// those is opened and read at once, without asking the file system what it
+// is beforehand (a link out of the folder is never read). A name the listing
+// does not show as a plain file is looked at by itself.
+class TextFiles
 {
-    // A row without a subject is no entry with a text: the entry dialog,
-    // too, opens none for it.
-    if (row.subject.isEmpty())
-        return {};
-    if (!EntryNames::namesFile(row.subject, row.date))
+public:
+    explicit TextFiles(const Environment &environment) : folder_(environment.entryFolder())
+    {
+        QDirIterator listing(folder_.path(), QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+        while (listing.hasNext()) {
+            listing.next();
+            plainFiles_.insert(listing.fileName());
+        }
+    }
+
+    EntryText read(const EntryRow &row)
+    {
+        // A row without a subject is no entry with a text: the entry dialog,
+        // too, opens none for it.
+        if (row.subject.isEmpty())
+            return {};
+        if (!EntryNames::namesFile(row.subject, row.date))
+            return {{},
+                    false,
+                    tr("The text of this entry cannot be read: its subject or date cannot name a "
+                       "file.")};
+        const QString name = EntryNames::textFileName(row.subject, row.date);
+        const QString path = folder_.filePath(name);
+        if (plainFiles_.contains(name)) {
+            QString reason;
+            const qsizetype length = readPlainFile(path, reason);
+            if (!reason.isEmpty())
+                return cannotRead(path, reason);
+            return textOf(QByteArray::fromRawData(buffer_.constData(), length));
+        }
+        const QFileInfo file(path);
+        if (!EntryTextFile::exists(file))
+            return cannotRead(path, tr("There is no such file."));
+        const EntryTextFile::ContentResult content = EntryTextFile::readContent(file);
+        if (!content.reason.isEmpty())
+            return cannotRead(path, content.reason);
+        return textOf(content.bytes);
+    }
+
+private:
+    // Reads a plain file whole into the buffer, which one file after another
+    // reuses, and returns its length; up to the entry text's limit, as the
+    // entry dialog reads it.
+    qsizetype readPlainFile(const QString &path, QString &reason)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            reason = file.errorString();
+            return 0;
+        }
+        if (buffer_.size() < 64 * 1024)
+            buffer_.resize(64 * 1024);
+        qsizetype used = 0;
+        for (;;) {
+            const qint64 read = file.read(buffer_.data() + used, buffer_.size() - used);
+            if (read < 0) {
+                reason = file.errorString();
+                return 0;
+            }
+            used += read;
+            if (used < buffer_.size())
+                return used;
+            if (used > EntryTextFile::MaxBytes) {
+                reason =
+                    QCoreApplication::translate(
+                        "WholeFile", "It is larger than %1 MB, more than this program can hold.")
+                        .arg(EntryTextFile::MaxBytes / 1000000);
+                return 0;
+            }
+            buffer_.resize(qMin(buffer_.size() * 2, qsizetype(EntryTextFile::MaxBytes) + 1));
+        }
+    }
+
+    static EntryText cannotRead(const QString &path, const QString &reason)
+    {
         return {{},
-                tr("The text of this entry cannot be read: its subject or date cannot name a "
-                   "file.")};
-    const QString path = environment.entryTextPath(row.subject, row.date);
-    const QFileInfo file(path);
-    const auto cannotRead = [&path](const QString &reason) {
-        return EntryText{{},
-                         tr("The text of this entry could not be read: %1")
-                             .arg(Failures::ofFile(path, reason).message)};
-    };
-    if (!EntryTextFile::exists(file))
-        return cannotRead(tr("There is no such file."));
-    const EntryTextFile::ContentResult content = EntryTextFile::readContent(file);
-    if (!content.reason.isEmpty())
-        return cannotRead(content.reason);
-    return {utf8Text(content.bytes), {}};
-}
+                false,
+                tr("The text of this entry could not be read: %1")
+                    .arg(Failures::ofFile(path, reason).message)};
+    }
+
+    QDir folder_;
+    QSet<QString> plainFiles_;
+    QByteArray buffer_;
+};
 
 } // namespace
 
@@ -518,7 +626,8 @@ Result<Summary> write(const QString &path, Format format, const QString &title, 
     // The file is handed over a piece at a time, so that a large diary is
     // never held twice in memory.
     constexpr qsizetype pieceBytes = 256 * 1024;
-    const Writer writer(format, environment.regional());
+    Writer writer(format, environment.regional());
+    TextFiles texts(environment);
     Summary summary;
     const QString why = WholeFile::write(path, [&](QIODevice &file) {
         QByteArray out;
@@ -531,8 +640,8 @@ Result<Summary> write(const QString &path, Format format, const QString &title, 
         writer.begin(out, title);
         for (const int row : rows) {
             const EntryRow entry = diary.row(row);
-            const EntryText text = readText(entry, environment);
-            writer.entry(out, entry, text.utf8, text.unreadable);
+            const EntryText text = texts.read(entry);
+            writer.entry(out, entry, text);
             ++summary.entries;
             summary.unreadable += !text.unreadable.isEmpty();
             if (out.size() >= pieceBytes && !handOver())

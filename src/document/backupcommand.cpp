@@ -53,12 +53,12 @@ public:
         if (remembered_)
             return *remembered_;
         QMessageBox box(QMessageBox::Question, tr("Restore from Backup"),
-                        tr("The entry folder already holds %1, with another text than the "
+                        tr("The entry folder already holds \"%1\", with another text than the "
                            "backup's.")
                                 .arg(name) +
                             QStringLiteral("\n\n") +
                             tr("Keep the text that is there, replace it with the backup's, or "
-                               "keep both, the backup's as %1?")
+                               "keep both, the backup's as \"%1\"?")
                                 .arg(beside),
                         QMessageBox::NoButton, window_);
         const auto button = [&box](const QString &caption, QMessageBox::ButtonRole role,
@@ -175,8 +175,9 @@ QString BackupCommand::chooseZipToWrite()
     const QString name = QStringLiteral("%1 %2 %3.zip")
                              .arg(QFileInfo(diary_.fileName()).completeBaseName(), tr("backup"),
                                   environment_.today().toString(Qt::ISODate));
-    const QString zip = DiaryFileDialog::chooseFileToSave(
-        window_, QDir(diaryFolder()).filePath(name), zipFilter(), QStringLiteral("zip"));
+    const QString zip = DiaryFileDialog::chooseFileToSave(window_, tr("Back Up"),
+                                                          QDir(diaryFolder()).filePath(name),
+                                                          zipFilter(), QStringLiteral("zip"));
     if (zip.isEmpty())
         return {};
     if (QFileInfo(zip).absoluteFilePath() == QFileInfo(diary_.fileName()).absoluteFilePath()) {
@@ -196,7 +197,8 @@ QString BackupCommand::chooseZipToWrite()
 
 void BackupCommand::restore()
 {
-    const QString zip = DiaryFileDialog::chooseFileToOpen(window_, diaryFolder(), zipFilter());
+    const QString zip = DiaryFileDialog::chooseFileToOpen(window_, tr("Restore from Backup"),
+                                                          diaryFolder(), zipFilter());
     if (zip.isEmpty())
         return;
     const Result<DiaryBackup::Contents> contents = [&] {
@@ -254,8 +256,10 @@ void BackupCommand::restore()
 
 QString BackupCommand::whereToRestore(const QString &diaryName)
 {
-    const QString target =
-        DiaryFileDialog::chooseToSave(window_, QDir(diaryFolder()).filePath(diaryName));
+    const QString target = DiaryFileDialog::chooseFileToSave(
+        window_, tr("Restore the Diary File As"), QDir(diaryFolder()).filePath(diaryName),
+        QCoreApplication::translate("DiaryFileDialog", "People Files (*.dry)"),
+        QStringLiteral("dry"));
     if (target.isEmpty())
         return {};
     // The same question as Save As asks.

@@ -83,15 +83,16 @@ ExportCommand::exportTo(const QString &path, DiaryExport::Format format,
     progress.setMinimumDuration(progressDelay_);
     progress.setAutoReset(false);
     progress.setValue(0);
-    // Every eighth entry: often enough for the bar to move smoothly, seldom
-    // enough to cost nothing beside reading the texts.
-    const auto step = [&progress, total](int written) {
-        if (written % 8 == 0 || written == total)
+    // Two hundred steps in all: the bar moves smoothly, and the dialog, once
+    // shown, is painted again no more often than that.
+    const int step = qMax(1, total / 200);
+    const auto advance = [&progress, total, step](int written) {
+        if (written % step == 0 || written == total)
             progress.setValue(written);
         return !progress.wasCanceled();
     };
     const Result<DiaryExport::Summary> written =
-        DiaryExport::write(path, format, title, diary_, selection.rows, environment_, step);
+        DiaryExport::write(path, format, title, diary_, selection.rows, environment_, advance);
     if (!written.ok())
         return written.failure();
     return Exported{written.value(), selection.undated};
@@ -107,7 +108,8 @@ QString ExportCommand::chooseFile(DiaryExport::Format format)
                              : QFileInfo(diary_.fileName()).completeBaseName();
     const QString extension = DiaryExport::extensionOf(format);
     const QString path = DiaryFileDialog::chooseFileToSave(
-        window_, QDir(folder).filePath(name + u'.' + extension), filterOf(format), extension);
+        window_, tr("Export"), QDir(folder).filePath(name + u'.' + extension), filterOf(format),
+        extension);
     if (path.isEmpty())
         return {};
     if (const QString why = whyNotThere(path); !why.isEmpty()) {

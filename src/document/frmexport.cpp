@@ -38,6 +38,7 @@ frmExport::frmExport(QDate first, QDate last, const QLocale &locale, QWidget *pa
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     cmdOK->setFocus();
+    adjustSize();
     centreOnScreen(this);
 }
 

@@ -85,18 +85,24 @@ QString chooseToSave(QWidget *parent, const QString &current)
     return choose(dialog, current, QFileDialog::AcceptSave);
 }
 
-QString chooseFileToOpen(QWidget *parent, const QString &current, const QString &filter)
+QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString &current,
+                         const QString &filter)
 {
     keepNoHistory();
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, caption);
+    // A folder is where the dialog opens, with no name chosen yet.
+    if (QFileInfo(current).isDir()) {
+        dialog.setDirectory(current);
+        return choose(dialog, QString(), QFileDialog::AcceptOpen, filter, QString());
+    }
     return choose(dialog, current, QFileDialog::AcceptOpen, filter, QString());
 }
 
-QString chooseFileToSave(QWidget *parent, const QString &current, const QString &filter,
-                         const QString &suffix)
+QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &current,
+                         const QString &filter, const QString &suffix)
 {
     keepNoHistory();
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, caption);
     return choose(dialog, current, QFileDialog::AcceptSave, filter, suffix);
 }
 
