@@ -480,8 +480,10 @@ public:
         if (!EntryNames::namesFile(row.subject, row.date))
             return {{},
                     false,
-                    tr("The text of this entry cannot be read: its subject or date cannot name a "
-                       "file.")};
+                    QCoreApplication::translate(
+                        "DiaryExport",
+                        "The text of this entry cannot be read: its subject or date cannot name a "
+                        "file.")};
         const QString name = EntryNames::textFileName(row.subject, row.date);
         const QString path = folder_.filePath(name);
         if (plainFiles_.contains(name)) {
@@ -493,7 +495,8 @@ public:
         }
         const QFileInfo file(path);
         if (!EntryTextFile::exists(file))
-            return cannotRead(path, tr("There is no such file."));
+            return cannotRead(path,
+                              QCoreApplication::translate("DiaryExport", "There is no such file."));
         const EntryTextFile::ContentResult content = EntryTextFile::readContent(file);
         if (!content.reason.isEmpty())
             return cannotRead(path, content.reason);
@@ -538,7 +541,8 @@ private:
     {
         return {{},
                 false,
-                tr("The text of this entry could not be read: %1")
+                QCoreApplication::translate("DiaryExport",
+                                            "The text of this entry could not be read: %1")
                     .arg(Failures::ofFile(path, reason).message)};
     }
 

@@ -26,7 +26,7 @@ QString tr(const char *text)
 
 QString zipFilter()
 {
-    return tr("Zip files (*.zip)");
+    return QCoreApplication::translate("BackupCommand", "Zip files (*.zip)");
 }
 
 // Names one to a line; a long list ends with how many more there are.
@@ -37,7 +37,9 @@ QStringList listed(const QStringList &names)
     for (qsizetype i = 0; i < names.size() && i < shownMost; ++i)
         lines.append(QStringLiteral("    ") + names[i]);
     if (names.size() > shownMost)
-        lines.append(QStringLiteral("    ") + tr("and %1 more").arg(names.size() - shownMost));
+        lines.append(QStringLiteral("    ") +
+                     QCoreApplication::translate("BackupCommand", "and %1 more")
+                         .arg(names.size() - shownMost));
     return lines;
 }
 
@@ -52,13 +54,18 @@ public:
     {
         if (remembered_)
             return *remembered_;
-        QMessageBox box(QMessageBox::Question, tr("Restore from Backup"),
-                        tr("The entry folder already holds \"%1\", with another text than the "
-                           "backup's.")
+        QMessageBox box(QMessageBox::Question,
+                        QCoreApplication::translate("BackupCommand", "Restore from Backup"),
+                        QCoreApplication::translate(
+                            "BackupCommand",
+                            "The entry folder already holds \"%1\", with another text than the "
+                            "backup's.")
                                 .arg(name) +
                             QStringLiteral("\n\n") +
-                            tr("Keep the text that is there, replace it with the backup's, or "
-                               "keep both, the backup's as \"%1\"?")
+                            QCoreApplication::translate(
+                                "BackupCommand",
+                                "Keep the text that is there, replace it with the backup's, or "
+                                "keep both, the backup's as \"%1\"?")
                                 .arg(beside),
                         QMessageBox::NoButton, window_);
         const auto button = [&box](const QString &caption, QMessageBox::ButtonRole role,
@@ -67,12 +74,18 @@ public:
             added->setObjectName(QLatin1String(name));
             return added;
         };
-        QPushButton *keep = button(tr("&Keep"), QMessageBox::RejectRole, "cmdKeep");
-        QPushButton *replace = button(tr("&Replace"), QMessageBox::DestructiveRole, "cmdReplace");
-        QPushButton *both = button(tr("Keep &Both"), QMessageBox::AcceptRole, "cmdKeepBoth");
+        QPushButton *keep = button(QCoreApplication::translate("BackupCommand", "&Keep"),
+                                   QMessageBox::RejectRole, "cmdKeep");
+        QPushButton *replace = button(QCoreApplication::translate("BackupCommand", "&Replace"),
+                                      QMessageBox::DestructiveRole, "cmdReplace");
+        QPushButton *both = button(QCoreApplication::translate("BackupCommand", "Keep &Both"),
+                                   QMessageBox::AcceptRole, "cmdKeepBoth");
         box.setDefaultButton(both);
         box.setEscapeButton(keep);
-        auto *same = new QCheckBox(tr("Do the &same for the other texts that differ"), &box);
+        auto *same =
+            new QCheckBox(QCoreApplication::translate(
+                              "BackupCommand", "Do the &same for the other texts that differ"),
+                          &box);
         same->setObjectName(QStringLiteral("chkSameForAll"));
         box.setCheckBox(same);
         box.exec();

@@ -23,13 +23,13 @@ QString filterOf(DiaryExport::Format format)
 {
     switch (format) {
     case DiaryExport::Format::Markdown:
-        return tr("Markdown files (*.md)");
+        return QCoreApplication::translate("ExportCommand", "Markdown files (*.md)");
     case DiaryExport::Format::Html:
-        return tr("Web pages (*.html *.htm)");
+        return QCoreApplication::translate("ExportCommand", "Web pages (*.html *.htm)");
     case DiaryExport::Format::PlainText:
         break;
     }
-    return tr("Text files (*.txt)");
+    return QCoreApplication::translate("ExportCommand", "Text files (*.txt)");
 }
 
 } // namespace
