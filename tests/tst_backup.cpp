@@ -6,6 +6,7 @@
 #include "support/testdiary.h"
 #include "support/testfiles.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
@@ -206,30 +207,38 @@ void tst_Backup::restores_data()
 {
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("forAll");
     QTest::addColumn<QByteArray>("dentistAfter");
     QTest::addColumn<bool>("besideIsBackups");
+    QTest::addColumn<QString>("told");
     const QByteArray backups = EntryTextFile::contentOf("drill\nfill");
     const QByteArray theirs = "changed since\r\n";
-    QTest::newRow("empty folder") << false << "" << backups << false;
-    QTest::newRow("keep") << true << "cmdKeep" << theirs << false;
-    QTest::newRow("replace") << true << "cmdReplace" << backups << false;
-    QTest::newRow("keep both") << true << "cmdKeepBoth" << theirs << true;
+    QTest::newRow("empty folder") << false << "" << false << backups << false
+                                  << "put into the entry folder: 2";
+    QTest::newRow("keep") << true << "cmdKeep" << false << theirs << false << "there already: 1";
+    QTest::newRow("replace") << true << "cmdReplace" << false << backups << false
+                             << "there already: 1";
+    QTest::newRow("keep both") << true << "cmdKeepBoth" << false << theirs << true
+                               << "there already: 1";
+    QTest::newRow("replace, and so the others")
+        << true << "cmdReplace" << true << backups << false << "replaced by the backup's: 2";
 }
 
-// Into an empty entry folder everything comes back; into a full one the
-// text that is the same is left alone and the one that differs is asked
-// about.
+// Into an empty entry folder everything comes back; into a full one a text
+// that is the same is left alone and one that differs is asked about, once
+// for all of them when the user says so.
 void tst_Backup::restores()
 {
     QFETCH(bool, full);
     QFETCH(QString, answer);
+    QFETCH(bool, forAll);
     makeDiary();
     backUp();
     for (const QString &name : QDir(test_->entryFolder()).entryList(QDir::Files))
         QVERIFY(QFile::remove(test_->entryFolder() + u'/' + name));
     if (full) {
         writeFileBytes(test_->entryFolder() + u'/' + Dentist, "changed since\r\n");
-        writeFileBytes(test_->entryFolder() + u'/' + Cafe, texts_[Cafe]);
+        writeFileBytes(test_->entryFolder() + u'/' + Cafe, forAll ? "other\r\n" : texts_[Cafe]);
     }
 
     const QString restored = out_->filePath("restored.dry");
@@ -237,11 +246,19 @@ void tst_Backup::restores()
     dialogs.expectFileDialog(zipPath());
     dialogs.expectFileDialog(restored);
     if (full)
-        dialogs.expect("QMessageBox", [answer](QWidget *box) { clickButton(box, answer); });
+        dialogs.expect("QMessageBox", [answer, forAll](QWidget *box) {
+            if (forAll)
+                box->findChild<QCheckBox *>("chkSameForAll")->setChecked(true);
+            clickButton(box, answer);
+        });
     QString closing;
     dialogs.expect("QMessageBox", [&closing](QWidget *box) {
-        closing = qobject_cast<QMessageBox *>(box)->text();
-        qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+        auto *message = qobject_cast<QMessageBox *>(box);
+        closing = message->text();
+        if (QAbstractButton *no = message->button(QMessageBox::No))
+            no->click();
+        else
+            message->reject();
     });
     test_->triggerMenu("mnuFileRestore");
     VERIFY_DIALOGS(dialogs);
@@ -254,8 +271,8 @@ void tst_Backup::restores()
     QCOMPARE(QFileInfo::exists(beside), besideIsBackups);
     if (besideIsBackups)
         QCOMPARE(fileBytes(beside), texts_[Dentist]);
-    QVERIFY2(closing.contains(full ? "Texts that were there already: 1" : "entry folder: 2"),
-             qPrintable(closing));
+    QFETCH(QString, told);
+    QVERIFY2(closing.contains(told), qPrintable(closing));
 }
 
 void tst_Backup::namesLeadingOutAreRefused_data()

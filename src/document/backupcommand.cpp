@@ -43,68 +43,6 @@ QStringList listed(const QStringList &names)
     return lines;
 }
 
-// Asks what to do with a restored text whose name the entry folder holds
-// with other bytes; the answer can be kept for the other texts.
-class ClashQuestion
-{
-public:
-    explicit ClashQuestion(QWidget *window) : window_(window) {}
-
-    BackupFile::Clash ask(const QString &name, const QString &beside)
-    {
-        if (remembered_)
-            return *remembered_;
-        QMessageBox box(QMessageBox::Question,
-                        QCoreApplication::translate("BackupCommand", "Restore from Backup"),
-                        QCoreApplication::translate(
-                            "BackupCommand",
-                            "The entry folder already holds \"%1\", with another text than the "
-                            "backup's.")
-                                .arg(name) +
-                            QStringLiteral("\n\n") +
-                            QCoreApplication::translate(
-                                "BackupCommand",
-                                "Keep the text that is there, replace it with the backup's, or "
-                                "keep both, the backup's as \"%1\"?")
-                                .arg(beside),
-                        QMessageBox::NoButton, window_);
-        const auto button = [&box](const QString &caption, QMessageBox::ButtonRole role,
-                                   const char *name) {
-            QPushButton *added = box.addButton(caption, role);
-            added->setObjectName(QLatin1String(name));
-            return added;
-        };
-        QPushButton *keep = button(QCoreApplication::translate("BackupCommand", "&Keep"),
-                                   QMessageBox::RejectRole, "cmdKeep");
-        QPushButton *replace = button(QCoreApplication::translate("BackupCommand", "&Replace"),
-                                      QMessageBox::DestructiveRole, "cmdReplace");
-        QPushButton *both = button(QCoreApplication::translate("BackupCommand", "Keep &Both"),
-                                   QMessageBox::AcceptRole, "cmdKeepBoth");
-        box.setDefaultButton(both);
-        box.setEscapeButton(keep);
-        auto *same =
-            new QCheckBox(QCoreApplication::translate(
-                              "BackupCommand", "Do the &same for the other texts that differ"),
-                          &box);
-        same->setObjectName(QStringLiteral("chkSameForAll"));
-        box.setCheckBox(same);
-        box.exec();
-
-        BackupFile::Clash answer = BackupFile::Clash::Keep;
-        if (box.clickedButton() == replace)
-            answer = BackupFile::Clash::Replace;
-        else if (box.clickedButton() == both)
-            answer = BackupFile::Clash::KeepBoth;
-        if (same->isChecked())
-            remembered_ = answer;
-        return answer;
-    }
-
-private:
-    QWidget *window_;
-    std::optional<BackupFile::Clash> remembered_;
-};
-
 } // namespace
 
 BackupCommand::BackupCommand(QWidget *window, const Diary &diary, const Environment &environment,
@@ -231,12 +169,12 @@ void BackupCommand::restore()
     // The question about a text is asked with the normal arrow.
     std::optional<BusyPointer> busy;
     busy.emplace();
-    ClashQuestion question(window_);
+    std::optional<BackupFile::Clash> forAll;
     const Result<BackupFile::Restored> restored =
         BackupFile::restore(zip, contents.value(), target, environment_,
                             [&](const QString &name, const QString &beside) {
                                 busy.reset();
-                                const BackupFile::Clash answer = question.ask(name, beside);
+                                const BackupFile::Clash answer = askAboutText(name, beside, forAll);
                                 busy.emplace();
                                 return answer;
                             });
@@ -265,6 +203,48 @@ void BackupCommand::restore()
     lines << QString() << tr("Open the restored diary now?");
     if (Messages::askYesNo(window_, lines.join(u'\n'), tr("Restore from Backup")))
         files_.openNamedFile(target);
+}
+
+// Asked about a restored text whose name the entry folder holds with other
+// bytes; the answer can stand for the other texts of this restore.
+BackupFile::Clash BackupCommand::askAboutText(const QString &name, const QString &beside,
+                                              std::optional<BackupFile::Clash> &forAll)
+{
+    if (forAll)
+        return *forAll;
+    QMessageBox box(QMessageBox::Question, tr("Restore from Backup"),
+                    tr("The entry folder already holds \"%1\", with another text than the "
+                       "backup's.")
+                            .arg(name) +
+                        QStringLiteral("\n\n") +
+                        tr("Keep the text that is there, replace it with the backup's, or keep "
+                           "both, the backup's as \"%1\"?")
+                            .arg(beside),
+                    QMessageBox::NoButton, window_);
+    const auto button = [&box](const QString &caption, QMessageBox::ButtonRole role,
+                               const char *objectName) {
+        QPushButton *added = box.addButton(caption, role);
+        added->setObjectName(QLatin1String(objectName));
+        return added;
+    };
+    QPushButton *keep = button(tr("&Keep"), QMessageBox::RejectRole, "cmdKeep");
+    QPushButton *replace = button(tr("&Replace"), QMessageBox::DestructiveRole, "cmdReplace");
+    QPushButton *both = button(tr("Keep &Both"), QMessageBox::AcceptRole, "cmdKeepBoth");
+    box.setDefaultButton(both);
+    box.setEscapeButton(keep);
+    auto *same = new QCheckBox(tr("Do the &same for the other texts that differ"), &box);
+    same->setObjectName(QStringLiteral("chkSameForAll"));
+    box.setCheckBox(same);
+    box.exec();
+
+    BackupFile::Clash answer = BackupFile::Clash::Keep;
+    if (box.clickedButton() == replace)
+        answer = BackupFile::Clash::Replace;
+    else if (box.clickedButton() == both)
+        answer = BackupFile::Clash::KeepBoth;
+    if (same->isChecked())
+        forAll = answer;
+    return answer;
 }
 
 QString BackupCommand::whereToRestore(const QString &diaryName)

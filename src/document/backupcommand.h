@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Diary;
 class Environment;
 class FileCommands;
 class QWidget;
+
+namespace BackupFile
+{
+enum class Clash;
+}
 
 // The File menu's Back Up and Restore from Backup. Back Up puts the diary
 // file as it is saved on disk and the text of every entry it names into one
@@ -25,6 +31,8 @@ private:
     bool diaryIsOnDisk();
     QString chooseZipToWrite();
     QString whereToRestore(const QString &diaryName);
+    BackupFile::Clash askAboutText(const QString &name, const QString &beside,
+                                   std::optional<BackupFile::Clash> &forAll);
     QString diaryFolder() const;
 
     QWidget *window_;
