@@ -18,22 +18,24 @@ frmExport::frmExport(QDate first, QDate last, const QLocale &locale, QWidget *pa
     setObjectName(QStringLiteral("frmExport"));
     setWindowTitle(tr("Tallowmere Information Technology Export"));
 
+    // Made in the order Tab goes: the entries, the format, OK and Cancel.
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(createEntries(first, last, locale));
+    layout->addWidget(createFormats());
+
     cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    // Enter exports wherever the focus is.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(createEntries(first, last, locale));
-    layout->addWidget(createFormats());
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
