@@ -19,6 +19,7 @@
 #include "core/environment.h"
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
+#include "exportbench.h"
 #include "main_window/frmdiary.h"
 #include "printing/printcommand.h"
 #include "resulttable.h"
@@ -609,6 +610,11 @@ void registerBenchmarks(const std::vector<int> &sizes)
     add("Bare read of texts", searched, benchBareRead);
     add("Find in Texts", searched, benchFindInTexts, 5);
     SpellingBench::registerBenchmarks();
+    add("Export", searched, [](benchmark::State &state, int entries) {
+        LongTexts longTexts;
+        openDiary(entries);
+        ExportBench::run(state, entries, &window(), diary(), environment(), timed);
+    });
 }
 
 double peakMemoryKb()

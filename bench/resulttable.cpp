@@ -1,5 +1,7 @@
 #include "resulttable.h"
 
+#include "exportbench.h"
+
 #include <QMap>
 #include <algorithm>
 #include <cstdio>
@@ -245,6 +247,11 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
         }
     }
     checkFindInTexts(out, checks, judge);
+    for (const int entries : samples.value(ExportBench::command()).keys())
+        checks.check(ExportBench::limitLine(entries),
+                     timeOf(ExportBench::command(), entries) /
+                         timeOf(QStringLiteral("Bare read of texts"), entries),
+                     ExportBench::ratioLimit);
     checkMemoryAndStartUp(out, checks, memory, judge);
     out += QStringLiteral("\nLimits\n\n") + checks.lines.join(u'\n') + u'\n';
     out += checks.allPassed ? QStringLiteral("\nEvery limit met.\n")

@@ -6,6 +6,8 @@
 #include "core/entrydays.h"
 #include "core/entrytexts.h"
 #include "core/environment.h"
+#include "document/backupcommand.h"
+#include "document/exportcommand.h"
 #include "document/filecommands.h"
 #include "document/recovery.h"
 #include "entries/entrycommands.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace
 {
@@ -63,6 +66,8 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     files_ = std::make_unique<FileCommands>(this, diary_, *Grid);
     entries_ = std::make_unique<EntryCommands>(this, diary_, *Grid, environment_);
     printing_ = std::make_unique<PrintCommand>(this, diary_, *Grid, environment_);
+    exports_ = std::make_unique<ExportCommand>(this, diary_, environment_);
+    backups_ = std::make_unique<BackupCommand>(this, diary_, environment_, *files_);
     // The texts are read at the first search, and kept for the next one.
     entryTexts_ = new EntryTexts(diary_, environment_, this);
     createMenus();
@@ -103,18 +108,28 @@ QMenu *frmDiary::addMenu(const QString &title, const QString &name)
 
 void frmDiary::createMenus()
 {
-    // Items are named by their place in the menu, separators counted.
-    auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &shortcut,
-                      auto command) {
+    // Items are named by their place in the menu, separators counted; the
+    // items added later have names of their own and are not counted.
+    auto itemName = [](QMenu *menu) {
+        const QString prefix = menu->objectName() + QStringLiteral("Item");
+        const QList<QAction *> actions = menu->actions();
+        return prefix + QString::number(std::count_if(
+                            actions.begin(), actions.end() - 1, [&prefix](const QAction *action) {
+                                return action->objectName().startsWith(prefix);
+                            }));
+    };
+    auto add = [this, itemName](QMenu *menu, const QString &caption, const QKeySequence &shortcut,
+                                auto command) {
         QAction *action = menu->addAction(caption);
         action->setShortcut(shortcut);
-        action->setObjectName(
-            QStringLiteral("%1Item%2").arg(menu->objectName()).arg(menu->actions().size() - 1));
+        action->setObjectName(itemName(menu));
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
+        return action;
     };
-    auto separate = [](QMenu *menu) {
-        menu->addSeparator()->setObjectName(
-            QStringLiteral("%1Item%2").arg(menu->objectName()).arg(menu->actions().size() - 1));
+    auto separate = [itemName](QMenu *menu) {
+        QAction *separator = menu->addSeparator();
+        separator->setObjectName(itemName(menu));
+        return separator;
     };
     FileCommands &files = *files_;
 
@@ -126,6 +141,16 @@ void frmDiary::createMenus()
     add(mnuFile, tr("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A),
         [&files] { files.saveFileAs(); });
     separate(mnuFile);
+    add(mnuFile, tr("&Export..."), {}, [this] {
+        exports_->run();
+    })->setObjectName(QStringLiteral("mnuFileExport"));
+    add(mnuFile, tr("&Back Up..."), {}, [this] {
+        backups_->backUp();
+    })->setObjectName(QStringLiteral("mnuFileBackUp"));
+    add(mnuFile, tr("&Restore from Backup..."), {}, [this] {
+        backups_->restore();
+    })->setObjectName(QStringLiteral("mnuFileRestore"));
+    separate(mnuFile)->setObjectName(QStringLiteral("mnuFileSeparatorBackUp"));
     add(mnuFile, tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
     separate(mnuFile);
     add(mnuFile, tr("E&xit"), {}, [&files] { files.exitProgram(); });

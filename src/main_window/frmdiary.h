@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class BackupCommand;
 class Diary;
 class DiaryJournal;
 class EntryCommands;
@@ -12,6 +13,7 @@ class EntryDays;
 class EntryGrid;
 class EntryTexts;
 class Environment;
+class ExportCommand;
 class FileCommands;
 class MonthCalendar;
 class PictureButton;
@@ -92,6 +94,8 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EntryCommands> entries_;
     std::unique_ptr<PrintCommand> printing_;
+    std::unique_ptr<ExportCommand> exports_;
+    std::unique_ptr<BackupCommand> backups_;
     std::unique_ptr<DiaryJournal> journal_;
     int runningCommands_ = 0;
 };

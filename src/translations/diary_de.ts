@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-Dateien (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>Es wurde nichts gesichert.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>Das Tagebuch wurde in %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>Eintragstexte in der Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>Diese Texte fehlen, daher enthält die Sicherung sie nicht:</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>Einträge, deren Betreff oder Datum keine Datei benennen kann und die daher keinen Text haben: %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>Eine Sicherung enthält das Tagebuch so, wie es auf dem Datenträger gespeichert ist, und dieses Tagebuch wurde noch nicht gespeichert. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>Das Tagebuch hat Änderungen, die noch nicht gespeichert sind. Zuerst speichern oder das Tagebuch so sichern, wie es auf dem Datenträger ist?</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>Zuerst &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>Wie auf dem &amp;Datenträger sichern</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>Eine Sicherung kann nicht an die Stelle der Tagebuchdatei treten.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>Die Wiederherstellung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>Das Tagebuch wurde als %1 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>In den Eintragsordner gelegte Texte: %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>Bereits vorhandene Texte: %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>Unverändert gelassene Texte, ohne die der Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>Durch die der Sicherung ersetzte Texte: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>Texte der Sicherung, neben die vorhandenen gelegt:</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>Das wiederhergestellte Tagebuch jetzt öffnen?</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>Der Eintragsordner enthält bereits „%1“ mit einem anderen Text als dem der Sicherung.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>Den vorhandenen Text behalten, ihn durch den der Sicherung ersetzen oder beide behalten, den der Sicherung als „%1“?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Beide be&amp;halten</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>Bei den anderen abweichenden Texten &amp;genauso verfahren</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>Tagebuchdatei wiederherstellen als</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Der Ordner kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
@@ -39,6 +181,76 @@
     <message>
         <source>Subject</source>
         <translation>Betreff</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>Die Sicherung enthält %1, einen Namen, der aus seinem Ordner hinausführen würde.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>Dies ist keine Sicherung eines Tagebuchs: Sie enthält %1.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>Dies ist keine Sicherung eines Tagebuchs: Sie enthält nicht genau eine Tagebuchdatei.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(wiederhergestellt)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(wiederhergestellt %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>Tagebuchsicherung</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>Diese Zip-Datei ist eine Sicherung des Tagebuchs %1, angelegt am %2.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>Sie enthält die Tagebuchdatei %1 mit Datum, Uhrzeit und Betreff jedes Eintrags und im Ordner %2 den Text jedes Eintrags, eine Datei je Eintrag.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>Zum Zurückholen im Tagebuch Datei, Aus Sicherung wiederherstellen... wählen und diese Datei öffnen. Das Tagebuch fragt, wohin die Tagebuchdatei kommt, legt die Texte in seinen Eintragsordner und fragt, bevor es einen dort schon vorhandenen Text ersetzt.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>Von Hand: %1 dorthin legen, wo Sie Ihre Tagebücher aufbewahren, und die Dateien des Ordners %2 in den Eintragsordner (%3, als diese Sicherung angelegt wurde).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>Ein Zeichen, das manche Systeme in Dateinamen ablehnen, ist als %XX geschrieben, dem Code des Zeichens (%7C für |); Aus Sicherung wiederherstellen setzt es zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>Der Text dieses Eintrags konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -186,6 +398,81 @@
     <message>
         <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
         <translation>Der Text dieses Eintrags kann nicht geöffnet werden: Sein Betreff oder Datum kann keine Datei benennen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>Das Tagebuch enthält keine Einträge zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>Auf die gewählten Tage fällt kein Eintrag.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>Unbenanntes Tagebuch</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>Das Tagebuch wird exportiert...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>Ein Export kann nicht an die Stelle der Tagebuchdatei treten.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>Der Eintragsordner bewahrt die Texte der Einträge auf; ein Export kann nicht dorthin.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>Das Tagebuch wurde nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Einträge: %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>Texte, die nicht gelesen werden konnten: %1 (die Datei vermerkt es jeweils)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>Ausgelassen, da ihr Datum nicht lesbar ist: %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +708,25 @@
     </message>
 </context>
 <context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>Es ist keine Zip-Datei, oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Ihr Bestandteil %1 kann nicht gelesen werden: Die Zip-Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>Ihr Bestandteil %1 ist größer als %2 MB, mehr als dieses Programm fassen kann.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
@@ -549,6 +855,18 @@ www.tallowmere.example</translation>
         <source>Diary</source>
         <translation>Tagebuch</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>Sic&amp;hern...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>Aus Sicherung &amp;wiederherstellen...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -583,6 +901,61 @@ www.tallowmere.example</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>A&amp;lle Einträge</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>Die Tage &amp;vom</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Erster Tag</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md), für Notizprogramme und Websites</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>&amp;Webseite (.html), in jedem Browser zu lesen und zu drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>Reiner &amp;Text (.txt)</translation>
     </message>
 </context>
 <context>

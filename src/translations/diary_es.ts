@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Archivos zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>No se hizo ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>Se hizo una copia de seguridad del diario en %1.</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>Textos de entrada en la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>Faltan estos textos, así que la copia de seguridad no los contiene:</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>Entradas cuyo asunto o fecha no pueden nombrar un archivo y que por eso no tienen texto: %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>Una copia de seguridad contiene el diario tal como está guardado en el disco, y este diario aún no se ha guardado. ¿Guardarlo ahora?</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>El diario tiene cambios que aún no se han guardado. ¿Guardarlos primero o copiar el diario tal como está en el disco?</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>&amp;Guardar primero</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>Copiar como está en el &amp;disco</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>Una copia de seguridad no puede ocupar el lugar del archivo de diario.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>La restauración se detuvo.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>El diario se restauró en %1.</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>Textos puestos en la carpeta de entradas: %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>Textos que ya estaban: %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>Textos dejados como estaban, sin los de la copia: %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>Textos reemplazados por los de la copia: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>Textos de la copia puestos junto a los que había:</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>¿Abrir ahora el diario restaurado?</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>La carpeta de entradas ya contiene «%1», con un texto distinto del de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>¿Conservar el texto que hay, reemplazarlo por el de la copia de seguridad o conservar ambos, el de la copia como «%1»?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conservar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Conservar &amp;ambos</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>Hacer lo mi&amp;smo con los demás textos distintos</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>Restaurar el archivo de diario como</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>No se puede crear la carpeta.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
@@ -39,6 +181,76 @@
     <message>
         <source>Subject</source>
         <translation>Asunto</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>La copia de seguridad contiene %1, un nombre que llevaría fuera de su carpeta.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>No es una copia de seguridad de un diario: contiene %1.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>No es una copia de seguridad de un diario: no contiene un único archivo de diario.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(restaurado)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(restaurado %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>Copia de seguridad del diario</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>Este archivo zip es una copia de seguridad del diario %1, hecha el %2.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>Contiene el archivo de diario %1, con la fecha, la hora y el asunto de cada entrada, y en la carpeta %2 el texto de cada entrada, un archivo por entrada.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>Para recuperarla, elija Archivo, Restaurar copia de seguridad... en el diario y abra este archivo. El diario pregunta dónde va el archivo de diario, pone los textos en su carpeta de entradas y pregunta antes de reemplazar un texto que ya esté allí.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>A mano: ponga %1 donde guarde sus diarios, y los archivos de la carpeta %2 en la carpeta de entradas (%3 cuando se hizo esta copia).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>Un carácter que algunos sistemas rechazan en los nombres de archivo se escribe como %XX, el código del carácter (%7C para |); Restaurar copia de seguridad lo devuelve.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>No se pudo leer el texto de esta entrada: %1</translation>
     </message>
 </context>
 <context>
@@ -186,6 +398,81 @@
     <message>
         <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
         <translation>No se puede abrir el texto de esta entrada: su asunto o su fecha no pueden nombrar un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Archivos Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Páginas web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>El diario no contiene entradas que exportar.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>Ninguna entrada cae en los días elegidos.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se exportó nada.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>Diario sin título</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>Exportando el diario...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>Una exportación no puede ocupar el lugar del archivo de diario.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>La carpeta de entradas guarda los textos de las entradas; una exportación no puede ir allí.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>El diario se exportó a %1.</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entradas: %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>Textos que no se pudieron leer: %1 (el archivo lo indica en cada uno)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>Omitidas, porque su fecha no se puede leer: %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +708,25 @@
     </message>
 </context>
 <context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>No es un archivo zip, o está dañado.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>No se puede leer su elemento %1: el archivo zip está dañado.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>Su elemento %1 ocupa más de %2 MB, más de lo que este programa puede contener.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
@@ -549,6 +855,18 @@ www.tallowmere.example</translation>
         <source>Diary</source>
         <translation>Diario</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>Copia de segu&amp;ridad...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>Res&amp;taurar copia de seguridad...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -583,6 +901,61 @@ www.tallowmere.example</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>&amp;Todas las entradas</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>Los &amp;días del</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Primer día</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md), para programas de notas y sitios web</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>Página &amp;web (.html), para leer e imprimir en cualquier navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>Texto &amp;plano (.txt)</translation>
     </message>
 </context>
 <context>

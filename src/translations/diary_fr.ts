@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Fichiers zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>Rien n’a été sauvegardé.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>Le journal a été sauvegardé dans %1.</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>Textes d’entrée dans la sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>Ces textes manquent, la sauvegarde ne les contient donc pas :</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>Entrées dont l’objet ou la date ne peut pas nommer un fichier, et qui n’ont donc pas de texte : %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>Une sauvegarde contient le journal tel qu’il est enregistré sur le disque, et ce journal n’a pas encore été enregistré. L’enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>Le journal contient des modifications pas encore enregistrées. Les enregistrer d’abord, ou sauvegarder le journal tel qu’il est sur le disque ?</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>&amp;Enregistrer d’abord</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>Sauvegarder tel quel sur le &amp;disque</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>sauvegarde</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>Une sauvegarde ne peut pas prendre la place du fichier journal.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Écraser ?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>La restauration s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>Le journal a été restauré dans %1.</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>Textes placés dans le dossier des entrées : %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>Textes déjà présents : %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>Textes laissés tels quels, sans ceux de la sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>Textes remplacés par ceux de la sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>Textes de la sauvegarde placés à côté de ceux présents :</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>Ouvrir maintenant le journal restauré ?</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>Le dossier des entrées contient déjà « %1 », avec un autre texte que celui de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>Garder le texte présent, le remplacer par celui de la sauvegarde, ou garder les deux, celui de la sauvegarde sous le nom « %1 » ?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Garder</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Garder les &amp;deux</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>Faire de &amp;même pour les autres textes différents</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>Restaurer le fichier journal sous</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Le dossier ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
@@ -39,6 +181,76 @@
     <message>
         <source>Subject</source>
         <translation>Objet</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>La sauvegarde contient %1, un nom qui mènerait hors de son dossier.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>Ce n’est pas une sauvegarde de journal : elle contient %1.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>Ce n’est pas une sauvegarde de journal : elle ne contient pas un seul fichier journal.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(restauré)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(restauré %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>Sauvegarde de journal</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>Ce fichier zip est une sauvegarde du journal %1, faite le %2.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>Il contient le fichier journal %1, avec la date, l’heure et l’objet de chaque entrée, et dans le dossier %2 le texte de chaque entrée, un fichier par entrée.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>Pour la restaurer, choisissez Fichier, Restaurer une sauvegarde... dans le journal et ouvrez ce fichier. Le journal demande où placer le fichier journal, met les textes dans son dossier des entrées et demande avant de remplacer un texte déjà présent.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>À la main : placez %1 là où vous gardez vos journaux, et les fichiers du dossier %2 dans le dossier des entrées (%3 lors de cette sauvegarde).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>Un caractère que certains systèmes refusent dans les noms de fichiers est écrit %XX, le code du caractère (%7C pour |) ; Restaurer une sauvegarde le remet.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>Le texte de cette entrée n’a pas pu être lu : %1</translation>
     </message>
 </context>
 <context>
@@ -186,6 +398,81 @@
     <message>
         <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
         <translation>Le texte de cette entrée ne peut pas être ouvert : son objet ou sa date ne peut pas nommer un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Fichiers Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Pages web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>Le journal ne contient aucune entrée à exporter.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>Aucune entrée ne tombe sur les jours choisis.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n’a été exporté.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>Journal sans titre</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>Exportation du journal...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Écraser ?</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>Un export ne peut pas prendre la place du fichier journal.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>Le dossier des entrées garde les textes des entrées ; un export ne peut pas y aller.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>Le journal a été exporté dans %1.</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Entrées : %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>Textes illisibles : %1 (le fichier l’indique à chacun)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>Laissées de côté, leur date étant illisible : %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +708,25 @@
     </message>
 </context>
 <context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>Ce n’est pas un fichier zip, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Son élément %1 ne peut pas être lu : le fichier zip est endommagé.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>Son élément %1 dépasse %2 Mo, plus que ce programme ne peut contenir.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
@@ -549,6 +855,18 @@ www.tallowmere.example</translation>
         <source>Diary</source>
         <translation>Journal</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>Sau&amp;vegarder...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>&amp;Restaurer une sauvegarde...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -583,6 +901,61 @@ www.tallowmere.example</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology Exportation</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>&amp;Toutes les entrées</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>Les &amp;jours du</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Premier jour</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md), pour les logiciels de notes et les sites web</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>Page &amp;web (.html), à lire et imprimer dans tout navigateur</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>Texte &amp;brut (.txt)</translation>
     </message>
 </context>
 <context>

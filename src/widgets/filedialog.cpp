@@ -52,15 +52,16 @@ public:
     }
 };
 
-QString choose(QFileDialog &dialog, const QString &current, QFileDialog::AcceptMode mode)
+QString choose(QFileDialog &dialog, const QString &current, QFileDialog::AcceptMode mode,
+               const QString &filter = diaryFilter(), const QString &suffix = QStringLiteral("dry"))
 {
     dialog.setObjectName(QStringLiteral("dlgOpen"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(diaryFilter());
-    dialog.setDefaultSuffix(QStringLiteral("dry"));
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
     if (!current.trimmed().isEmpty())
         dialog.selectFile(current);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -82,6 +83,27 @@ QString chooseToSave(QWidget *parent, const QString &current)
     keepNoHistory();
     QFileDialog dialog(parent);
     return choose(dialog, current, QFileDialog::AcceptSave);
+}
+
+QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString &current,
+                         const QString &filter)
+{
+    keepNoHistory();
+    QFileDialog dialog(parent, caption);
+    // A folder is where the dialog opens, with no name chosen yet.
+    if (QFileInfo(current).isDir()) {
+        dialog.setDirectory(current);
+        return choose(dialog, QString(), QFileDialog::AcceptOpen, filter, QString());
+    }
+    return choose(dialog, current, QFileDialog::AcceptOpen, filter, QString());
+}
+
+QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &current,
+                         const QString &filter, const QString &suffix)
+{
+    keepNoHistory();
+    QFileDialog dialog(parent, caption);
+    return choose(dialog, current, QFileDialog::AcceptSave, filter, suffix);
 }
 
 } // namespace DiaryFileDialog

@@ -15,4 +15,13 @@ namespace DiaryFileDialog
 QString chooseToOpen(QWidget *parent, const QString &current);
 QString chooseToSave(QWidget *parent, const QString &current);
 
+// The same dialogs for files of another kind than diaries, under caption:
+// they offer the one filter, such as "Zip files (*.zip)", and add suffix to
+// a name typed without an extension. Open opens in current when it is a
+// folder.
+QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString &current,
+                         const QString &filter);
+QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &current,
+                         const QString &filter, const QString &suffix);
+
 } // namespace DiaryFileDialog
