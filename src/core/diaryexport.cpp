@@ -482,7 +482,7 @@ public:
         if (!named.ok())
             return {{}, false, named.message()};
         const QString &path = named.value();
-        if (plainFiles_.contains(QFileInfo(path).fileName())) {
+        if (plainFiles_.contains(path.mid(path.lastIndexOf(u'/') + 1))) {
             QString reason;
             const qsizetype length = readPlainFile(path, reason);
             if (!reason.isEmpty())

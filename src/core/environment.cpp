@@ -74,5 +74,7 @@ Result<QString> Environment::entryTextFile(const QString &subject, const QString
     if (!EntryNames::namesFile(subject, dateKey))
         return Failure{tr("The text of this entry cannot be opened: its subject or date cannot "
                           "name a file.")};
-    return QDir(entryFolder_).filePath(EntryNames::textFileName(subject, dateKey));
+    // Joined by hand: the export and the text search ask for thousands.
+    const QString name = EntryNames::textFileName(subject, dateKey);
+    return entryFolder_.endsWith(u'/') ? entryFolder_ + name : entryFolder_ + u'/' + name;
 }

@@ -3,17 +3,39 @@
 #include "core/diary.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <functional>
 
 namespace
 {
 
 const QColor beyondCells(128, 128, 128);
+
+// The application's own style, with the grid's lines light grey.
+class GridLineStyle : public QProxyStyle
+{
+public:
+    explicit GridLineStyle(QObject *parent)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {
+        setParent(parent);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Table_GridLineColor)
+            return int(qRgb(192, 192, 192));
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // A header whose area past its last section is dark grey like the rest of the
 // grid beyond the cells, so the fixed column does not run on in button grey.
@@ -77,7 +99,7 @@ EntryGrid::EntryGrid(Diary &diary, QWidget *parent) : QTableView(parent), diary_
     setCornerButtonEnabled(false);
     // Tab goes on to the next control; the arrow keys move between cells.
     setTabKeyNavigation(false);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192, 192, 192); }"));
+    setStyle(new GridLineStyle(this));
 
     connect(this, &QTableView::doubleClicked, this, &EntryGrid::gridDoubleClicked);
     corner_->setText(diary_.headerData(Diary::DateColumn, Qt::Horizontal).toString());

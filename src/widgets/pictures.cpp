@@ -23,7 +23,9 @@ const QSize logoSize(241, 65);
 QPixmap picture(const QString &name, const QSize &size, qreal scale)
 {
     const QSize wanted = size * scale;
-    QImageReader reader(QStringLiteral(":/%1.png").arg(name));
+    // Named as PNG, no image format plugin is loaded to find out what it is.
+    QImageReader reader(QStringLiteral(":/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
     if (reader.size() != wanted)
         reader.setFileName(QStringLiteral(":/%1@2x.png").arg(name));
     QImage image = reader.read();
