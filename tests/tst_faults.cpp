@@ -1,6 +1,7 @@
 #include "core/diary.h"
 #include "core/diaryfile.h"
 #include "core/entrytextfile.h"
+#include "core/environment.h"
 #include "core/wholefile.h"
 #include "main_window/frmdiary.h"
 #include "support/entrydialog.h"
@@ -8,6 +9,7 @@
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "support/tinydisk.h"
 #include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
@@ -20,12 +22,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QStorageInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,13 +49,15 @@ int modeOf(const QString &path)
 }
 
 // A failure told with the exclamation icon and the caption "Diary", naming
-// the file; its text is kept for the test.
-void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text = nullptr)
+// the file and the system's reason; its text is kept for the test.
+void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text = nullptr,
+                   const QString &reason = QString())
 {
-    dialogs.expect(QStringLiteral("QMessageBox"), [&dialogs, fileName, text](QWidget *dialog) {
+    dialogs.expect(QStringLiteral("QMessageBox"), [=, &dialogs](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
-        if (!box->text().contains(fileName))
-            dialogs.fail(QStringLiteral("\"%1\" does not name %2").arg(box->text(), fileName));
+        if (!box->text().contains(fileName) || !box->text().contains(reason))
+            dialogs.fail(
+                QStringLiteral("\"%1\" does not name %2 and why").arg(box->text(), fileName));
         if (box->windowTitle() != MessageText::Diary || box->icon() != QMessageBox::Warning)
             dialogs.fail(
                 QStringLiteral("\"%1\" is not an exclamation of \"Diary\"").arg(box->text()));
@@ -63,55 +66,6 @@ void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text
         box->button(QMessageBox::Ok)->click();
     });
 }
-
-// A small file system of its own, mounted for the life of the guard; root
-// only. It fills up after 64 KB, or the size given, and can be made read-only
-// or filled up to a few bytes.
-class TinyDisk
-{
-public:
-    explicit TinyDisk(const QByteArray &size = "64k")
-    {
-        mounted_ = ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", 0,
-                           ("size=" + size + ",mode=0700").constData()) == 0;
-    }
-    ~TinyDisk()
-    {
-        if (mounted_)
-            ::umount2(path().toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString path() const { return folder_.path(); }
-    QString filePath(const QString &name) const { return folder_.filePath(name); }
-    // Fills the disk with a file of its own, so that only free bytes are left.
-    bool fillLeaving(qint64 free)
-    {
-        QFile filler(filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray chunk(4096, 'f');
-        while (filler.write(chunk) == chunk.size()) {
-        }
-        filler.resize(filler.size() - free);
-        filler.close();
-        return QStorageInfo(path()).bytesAvailable() == free;
-    }
-    bool makeReadOnly()
-    {
-        return ::mount(nullptr, path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                       nullptr) == 0;
-    }
-
-private:
-    QTemporaryDir folder_;
-    bool mounted_ = false;
-};
-
-#define MOUNT_OR_SKIP(disk)                                                                        \
-    do {                                                                                           \
-        if (!(disk).mounted())                                                                     \
-            QSKIP("mounting a small file system needs root (CAP_SYS_ADMIN); not possible here");   \
-    } while (false)
 
 // The biggest memory this process has held, in kB.
 qint64 peakMemoryKb()
@@ -192,6 +146,25 @@ QStringList entriesOf(const Diary &diary)
     return entries;
 }
 
+// HOME set to home, XDG_DATA_HOME unset and the working folder moved to
+// folder, until the guard goes.
+auto homeAt(const QByteArray &home, const QString &folder)
+{
+    const auto restore = [home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"),
+                          current = QDir::currentPath()] {
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", data);
+        QDir::setCurrent(current);
+    };
+    qputenv("HOME", home);
+    qunsetenv("XDG_DATA_HOME");
+    QDir::setCurrent(folder);
+    return qScopeGuard(restore);
+}
+
+// What the system says for a full disk.
+const QString NoSpace = QStringLiteral("No space left on device");
+
 bool makeFifo(const QString &path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -223,6 +196,10 @@ private slots:
     void oddEntryTextFile_data();
     void oddEntryTextFile();
     void entrySaveMakesNothingThroughALink();
+    void deleteWhereTheTrashCannotTakeTheText_data();
+    void deleteWhereTheTrashCannotTakeTheText();
+    void journalThatCannotBeWritten_data();
+    void journalThatCannotBeWritten();
     void oddDiaryFile_data();
     void oddDiaryFile();
     void largeDiaryMemory_data();
@@ -332,7 +309,7 @@ void tst_Faults::diarySaveOnTinyDisk()
     if (free >= 0)
         QVERIFY(disk.fillLeaving(free));
 
-    expectFailure(dialogs, path);
+    expectFailure(dialogs, path, nullptr, readOnly ? QString() : NoSpace);
     diary.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
@@ -392,7 +369,8 @@ void tst_Faults::entrySaveOnTinyDisk()
     });
     dialogs.expectMessage(MessageText::EntryOverwriteQuestion, MessageText::OverwriteCaption,
                           QMessageBox::Question, QMessageBox::Yes);
-    expectFailure(dialogs, QStringLiteral("dentist 12-7-2026.txt"));
+    expectFailure(dialogs, QStringLiteral("dentist 12-7-2026.txt"), nullptr,
+                  readOnly ? QString() : NoSpace);
     QString kept;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&kept](QWidget *d) {
         kept = shownEntry(d).text;
@@ -554,6 +532,114 @@ void tst_Faults::entrySaveMakesNothingThroughALink()
     VERIFY_DIALOGS(dialogs);
     QVERIFY(!QFile::exists(outside));
     QCOMPARE(diary.diary().entryCount(), 0);
+}
+
+void tst_Faults::deleteWhereTheTrashCannotTakeTheText_data()
+{
+    QTest::addColumn<bool>("relativeHome");
+    QTest::addColumn<bool>("forGood");
+
+    QTest::newRow("trash that cannot be written, No keeps the entry") << false << false;
+    QTest::newRow("trash that cannot be written, Yes deletes it for good") << false << true;
+    QTest::newRow("no trash under a relative HOME") << true << true;
+}
+
+// The trash's info folder is a read-only disk, as when another user owns it:
+// the text cannot go there, and nothing waits for it.
+void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
+{
+    QFETCH(bool, relativeHome);
+    QFETCH(bool, forGood);
+    TestDiary diary;
+    const QString home = diary.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.local/share/Trash/info")));
+    TinyDisk info("64k", home + QStringLiteral("/.local/share/Trash/info"));
+    MOUNT_OR_SKIP(info);
+    QVERIFY(info.makeReadOnly());
+    const auto restore =
+        homeAt(relativeHome ? QByteArray("relhome") : QFile::encodeName(home), diary.entryFolder());
+    diary.addEntry(Today, QStringLiteral("8:00:00 AM"), QStringLiteral("e1"), "text\r\n");
+    diary.diary().setModified(false);
+    diary.grid().setCurrentCell(0, Diary::SubjectColumn);
+
+    ModalDialogs dialogs;
+    QString asked;
+    dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
+                          QMessageBox::Question, QMessageBox::Yes);
+    dialogs.expect(QStringLiteral("QMessageBox"), [&asked, forGood](QWidget *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        asked = box->windowTitle() + u'|' + box->text();
+        box->button(forGood ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    diary.triggerMenu(Menu::EntryDelete);
+    VERIFY_DIALOGS(dialogs);
+    const QString why =
+        relativeHome ? QStringLiteral("HOME (\"relhome\")") : QStringLiteral("Read-only");
+    QVERIFY2(asked.startsWith("Delete|The text of this entry could not go to the trash:\n") &&
+                 asked.contains(why) && asked.endsWith("\n\nDelete it for good?"),
+             qPrintable(asked));
+    QCOMPARE(diary.diary().entryCount(), forGood ? 0 : 1);
+    QCOMPARE(diary.diary().isModified(), forGood);
+    // Nothing was made in the working folder for a relative HOME.
+    QStringList left{"home"};
+    if (!forGood)
+        left.prepend(QStringLiteral("e1 12-7-2026.txt"));
+    QCOMPARE(
+        QDir(diary.entryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        left);
+}
+
+void tst_Faults::journalThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a file in the journal folder's place") << "file";
+    QTest::newRow("a read-only disk") << "read-only";
+    QTest::newRow("a full disk") << "full";
+    QTest::newRow("a relative HOME") << "relative HOME";
+}
+
+// Told once, at the first change; the diary works on.
+void tst_Faults::journalThatCannotBeWritten()
+{
+    QFETCH(QString, kind);
+    TinyDisk disk;
+    MOUNT_OR_SKIP(disk);
+    TestDiary test;
+    QString folder = disk.filePath(QStringLiteral("journals"));
+    if (kind == "file")
+        writeFileBytes(folder, "not a folder");
+    if (kind == "read-only")
+        QVERIFY(disk.makeReadOnly());
+    if (kind == "full")
+        QVERIFY(disk.fillLeaving(0));
+    const auto restore = homeAt(kind == "relative HOME" ? "relhome" : qgetenv("HOME"), disk.path());
+    test.environment().setJournalFolder(
+        kind == "relative HOME" ? Environment::fromSystem().journalFolder() : folder);
+    if (kind == "relative HOME")
+        folder = QStringLiteral("HOME (\"relhome\") is not an absolute path.");
+    Diary diary;
+    frmDiary window(diary, test.environment());
+
+    ModalDialogs dialogs;
+    QString told;
+    dialogs.expect(QStringLiteral("QMessageBox"), [&told](QWidget *d) {
+        told = qobject_cast<QMessageBox *>(d)->text();
+        static_cast<QDialog *>(d)->accept();
+    });
+    diary.addEntry({Today, QStringLiteral("8:00:00 AM"), QStringLiteral("first")});
+    QTRY_VERIFY(dialogs.allAnswered());
+    diary.addEntry({Today, QStringLiteral("9:00:00 AM"), QStringLiteral("second")});
+    diary.removeEntry(0);
+    QTest::qWait(100);
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY2(told.startsWith("Unsaved changes can no longer be recovered after a crash: ") &&
+                 told.contains(folder),
+             qPrintable(told));
+    QCOMPARE(entriesOf(diary), QStringList{"12-7-2026|9:00:00 AM|second"});
+    if (kind == "relative HOME")
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
 }
 
 void tst_Faults::oddDiaryFile_data()
