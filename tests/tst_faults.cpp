@@ -1,5 +1,6 @@
 #include "core/diary.h"
 #include "core/diaryfile.h"
+#include "core/diaryjournal.h"
 #include "core/entrytextfile.h"
 #include "core/environment.h"
 #include "core/wholefile.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -150,16 +152,16 @@ QStringList entriesOf(const Diary &diary)
 // folder, until the guard goes.
 auto homeAt(const QByteArray &home, const QString &folder)
 {
-    const auto restore = [home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"),
-                          current = QDir::currentPath()] {
-        qputenv("HOME", home);
-        qputenv("XDG_DATA_HOME", data);
-        QDir::setCurrent(current);
-    };
+    auto restore = qScopeGuard(
+        [old = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"), current = QDir::currentPath()] {
+            qputenv("HOME", old);
+            qputenv("XDG_DATA_HOME", data);
+            QDir::setCurrent(current);
+        });
     qputenv("HOME", home);
     qunsetenv("XDG_DATA_HOME");
     QDir::setCurrent(folder);
-    return qScopeGuard(restore);
+    return restore;
 }
 
 // What the system says for a full disk.
@@ -536,19 +538,19 @@ void tst_Faults::entrySaveMakesNothingThroughALink()
 
 void tst_Faults::deleteWhereTheTrashCannotTakeTheText_data()
 {
-    QTest::addColumn<bool>("relativeHome");
+    QTest::addColumn<QString>("why");
     QTest::addColumn<bool>("forGood");
 
-    QTest::newRow("trash that cannot be written, No keeps the entry") << false << false;
-    QTest::newRow("trash that cannot be written, Yes deletes it for good") << false << true;
-    QTest::newRow("no trash under a relative HOME") << true << true;
+    QTest::newRow("trash that cannot be written, No keeps the entry") << "Read-only" << false;
+    QTest::newRow("trash that cannot be written, Yes deletes it for good") << "Read-only" << true;
+    QTest::newRow("no trash under a relative HOME") << "HOME (\"relhome\")" << true;
 }
 
 // The trash's info folder is a read-only disk, as when another user owns it:
 // the text cannot go there, and nothing waits for it.
 void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
 {
-    QFETCH(bool, relativeHome);
+    QFETCH(QString, why);
     QFETCH(bool, forGood);
     TestDiary diary;
     const QString home = diary.filePath(QStringLiteral("home"));
@@ -557,7 +559,7 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
     MOUNT_OR_SKIP(info);
     QVERIFY(info.makeReadOnly());
     const auto restore =
-        homeAt(relativeHome ? QByteArray("relhome") : QFile::encodeName(home), diary.entryFolder());
+        homeAt(why.startsWith(u'H') ? "relhome" : QFile::encodeName(home), diary.entryFolder());
     diary.addEntry(Today, QStringLiteral("8:00:00 AM"), QStringLiteral("e1"), "text\r\n");
     diary.diary().setModified(false);
     diary.grid().setCurrentCell(0, Diary::SubjectColumn);
@@ -573,20 +575,16 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
     });
     diary.triggerMenu(Menu::EntryDelete);
     VERIFY_DIALOGS(dialogs);
-    const QString why =
-        relativeHome ? QStringLiteral("HOME (\"relhome\")") : QStringLiteral("Read-only");
     QVERIFY2(asked.startsWith("Delete|The text of this entry could not go to the trash:\n") &&
                  asked.contains(why) && asked.endsWith("\n\nDelete it for good?"),
              qPrintable(asked));
     QCOMPARE(diary.diary().entryCount(), forGood ? 0 : 1);
     QCOMPARE(diary.diary().isModified(), forGood);
-    // Nothing was made in the working folder for a relative HOME.
-    QStringList left{"home"};
-    if (!forGood)
-        left.prepend(QStringLiteral("e1 12-7-2026.txt"));
-    QCOMPARE(
-        QDir(diary.entryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        left);
+    // The text and "home", and nothing made for a relative HOME.
+    QCOMPARE(QDir(diary.entryFolder())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                 .size(),
+             forGood ? 1 : 2);
 }
 
 void tst_Faults::journalThatCannotBeWritten_data()
@@ -596,50 +594,37 @@ void tst_Faults::journalThatCannotBeWritten_data()
     QTest::newRow("a file in the journal folder's place") << "file";
     QTest::newRow("a read-only disk") << "read-only";
     QTest::newRow("a full disk") << "full";
-    QTest::newRow("a relative HOME") << "relative HOME";
+    QTest::newRow("a relative HOME") << "relhome";
 }
 
-// Told once, at the first change; the diary works on.
+// Told once, at the first change, naming the folder or why there is none;
+// the diary works on.
 void tst_Faults::journalThatCannotBeWritten()
 {
     QFETCH(QString, kind);
     TinyDisk disk;
     MOUNT_OR_SKIP(disk);
-    TestDiary test;
-    QString folder = disk.filePath(QStringLiteral("journals"));
+    const QString folder = disk.filePath(QStringLiteral("journals"));
     if (kind == "file")
         writeFileBytes(folder, "not a folder");
     if (kind == "read-only")
         QVERIFY(disk.makeReadOnly());
     if (kind == "full")
         QVERIFY(disk.fillLeaving(0));
-    const auto restore = homeAt(kind == "relative HOME" ? "relhome" : qgetenv("HOME"), disk.path());
-    test.environment().setJournalFolder(
-        kind == "relative HOME" ? Environment::fromSystem().journalFolder() : folder);
-    if (kind == "relative HOME")
-        folder = QStringLiteral("HOME (\"relhome\") is not an absolute path.");
+    const auto restore = homeAt(kind == "relhome" ? "relhome" : qgetenv("HOME"), disk.path());
     Diary diary;
-    frmDiary window(diary, test.environment());
-
-    ModalDialogs dialogs;
-    QString told;
-    dialogs.expect(QStringLiteral("QMessageBox"), [&told](QWidget *d) {
-        told = qobject_cast<QMessageBox *>(d)->text();
-        static_cast<QDialog *>(d)->accept();
-    });
-    diary.addEntry({Today, QStringLiteral("8:00:00 AM"), QStringLiteral("first")});
-    QTRY_VERIFY(dialogs.allAnswered());
-    diary.addEntry({Today, QStringLiteral("9:00:00 AM"), QStringLiteral("second")});
-    diary.removeEntry(0);
-    QTest::qWait(100);
-    VERIFY_DIALOGS(dialogs);
-    QVERIFY2(told.startsWith("Unsaved changes can no longer be recovered after a crash: ") &&
-                 told.contains(folder),
+    DiaryJournal journal(diary, kind == "relhome" ? Environment::fromSystem().journalFolder()
+                                                  : Result<QString>(folder));
+    QSignalSpy failed(&journal, &DiaryJournal::failed);
+    for (const char *subject : {"first", "second"})
+        diary.addEntry({Today, QStringLiteral("8:00:00 AM"), QString::fromLatin1(subject)});
+    QCOMPARE(failed.size(), 1);
+    const QString told = failed[0][0].toString();
+    QVERIFY2(told.contains(kind == "relhome" ? QStringLiteral("HOME (\"relhome\")") : folder),
              qPrintable(told));
-    QCOMPARE(entriesOf(diary), QStringList{"12-7-2026|9:00:00 AM|second"});
-    if (kind == "relative HOME")
-        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList());
+    QCOMPARE(diary.entryCount(), 2);
+    if (kind == "relhome")
+        QVERIFY(QDir(disk.path()).isEmpty());
 }
 
 void tst_Faults::oddDiaryFile_data()

@@ -97,14 +97,16 @@ int runOtherCopy(const QStringList &arguments)
 }
 
 // A copy that starts as it is told to ("go" on its input) and offers what it
-// finds, holding the question open for a second; it says whether it asked,
-// and how many entries it has then.
+// finds, holding the question open for a second; it says when it waits,
+// whether it asked, and how many entries it has then.
 int offerWhenTold(const QStringList &arguments)
 {
     Environment environment(RegionalSettings(QLocale(QStringLiteral("en_US"))), arguments.value(0));
     environment.setJournalFolder(arguments.value(1));
     Diary diary;
     frmDiary window(diary, environment);
+    std::printf("waiting\n");
+    std::fflush(stdout);
     char go[8];
     if (!std::fgets(go, sizeof go, stdin))
         return 1;
@@ -133,13 +135,12 @@ private slots:
     void killedCopysChangesAreOffered_data();
     void killedCopysChangesAreOffered();
     void runningCopysJournalIsLeftAlone();
-    void twoCopiesStartedTogetherAskOnce();
-    void killedCopiesLeaveNoLocks();
+    void copiesStartedTogetherAfterKills();
 
 private:
     // Starts the other copy and kills it with SIGKILL once it is ready; what
-    // it was told goes to told.
-    bool runAndKill(const QStringList &arguments, QByteArray *told = nullptr);
+    // it printed, which is what it was told, or nothing when it failed.
+    QByteArray runAndKill(const QStringList &arguments);
 };
 
 void tst_Recovery::cleanup()
@@ -147,19 +148,18 @@ void tst_Recovery::cleanup()
     QCOMPARE(leftoverWindows(), QString());
 }
 
-bool tst_Recovery::runAndKill(const QStringList &arguments, QByteArray *told)
+QByteArray tst_Recovery::runAndKill(const QStringList &arguments)
 {
     QProcess copy;
     copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     copy.start(QCoreApplication::applicationFilePath(),
                QStringList{QStringLiteral("--other-copy")} + arguments);
     if (!copy.waitForReadyRead(30000))
-        return false;
+        return {};
     ::kill(pid_t(copy.processId()), SIGKILL);
-    const bool killed = copy.waitForFinished(30000) && copy.exitStatus() == QProcess::CrashExit;
-    if (told)
-        *told = copy.readAllStandardOutput();
-    return killed;
+    if (!copy.waitForFinished(30000) || copy.exitStatus() != QProcess::CrashExit)
+        return {};
+    return copy.readAllStandardOutput();
 }
 
 void tst_Recovery::anotherCopysSaveIsNotUndoneSilently_data()
@@ -183,8 +183,9 @@ void tst_Recovery::anotherCopysSaveIsNotUndoneSilently()
         a.triggerMenu(Menu::FileOpen);
         VERIFY_DIALOGS(opening);
     }
-    QVERIFY(runAndKill({a.entryFolder(), QString(), path, QStringLiteral("add:12-8-2026:car"),
-                        QStringLiteral("save")}));
+    QVERIFY(!runAndKill({a.entryFolder(), QString(), path, QStringLiteral("add:12-8-2026:car"),
+                         QStringLiteral("save")})
+                 .isEmpty());
     const QByteArray bytesOfB = fileBytes(path);
     QCOMPARE(bytesOfB, dentistRecord + record("12-8-2026", "8:00:00 AM", "car") + blankRecord);
 
@@ -266,10 +267,9 @@ void tst_Recovery::killedCopysChangesAreOffered()
     const QString path = next.filePath(QStringLiteral("diary.dry"));
     const QByteArray saved = dentistRecord + blankRecord;
     writeFileBytes(path, saved);
-    QByteArray told;
-    QVERIFY(runAndKill({next.entryFolder(), journalFolder, named ? path : QString(), changes,
-                        QStringLiteral("keep")},
-                       &told));
+    const QByteArray told = runAndKill({next.entryFolder(), journalFolder, named ? path : QString(),
+                                        changes, QStringLiteral("keep")});
+    QVERIFY(told.endsWith("ready\n"));
     QCOMPARE(fileBytes(path), saved);
     // A full disk is told once, with its reason.
     QCOMPARE(told.count("Unsaved changes can no longer be recovered after a crash: "),
@@ -330,47 +330,43 @@ void tst_Recovery::runningCopysJournalIsLeftAlone()
     QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.journal")}), QStringList());
 }
 
-// Two copies started at the same time: only one of them offers the journal
-// that a killed copy left, and it alone replays it.
-void tst_Recovery::twoCopiesStartedTogetherAskOnce()
+// Copies killed after their diary was saved leave a lock without a journal,
+// and one killed before leaves its journal. Two copies started together then:
+// only one of them asks about the journal and replays it, and the stale
+// locks are gone.
+void tst_Recovery::copiesStartedTogetherAfterKills()
 {
     QTemporaryDir journals;
     TestDiary test;
-    QVERIFY(runAndKill({test.entryFolder(), journals.path(), QString(),
-                        QStringLiteral("add:12-8-2026:car"), QStringLiteral("keep")}));
+    const QString path = test.filePath(QStringLiteral("diary.dry"));
+    writeFileBytes(path, dentistRecord + blankRecord);
+    for (const char *kill : {"car,save", "lunch,save", "tea,keep"}) {
+        const QStringList what = QString::fromLatin1(kill).split(u',');
+        QVERIFY(
+            !runAndKill({test.entryFolder(), journals.path(), what[1] == "save" ? path : QString(),
+                         QStringLiteral("add:12-8-2026:") + what[0], what[1]})
+                 .isEmpty());
+    }
+    QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.lock")}).size(), 3);
     QProcess copies[2];
     for (QProcess &copy : copies)
         copy.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("--offer"), test.entryFolder(), journals.path()});
     for (QProcess &copy : copies)
+        QVERIFY(copy.waitForReadyRead(30000) && copy.readLine() == "waiting\n");
+    // The second scans while the first asks.
+    for (QProcess &copy : copies) {
         QVERIFY(copy.write("go\n") == 3 && copy.waitForBytesWritten(30000));
+        QTest::qWait(200);
+    }
     QStringList said;
     for (QProcess &copy : copies) {
-        QVERIFY(copy.waitForFinished(30000));
+        QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(30000));
         said.append(QString::fromLocal8Bit(copy.readAllStandardOutput().trimmed()));
     }
     said.sort();
     QCOMPARE(said, (QStringList{"asked 1", "not asked 0"}));
-}
-
-// Copies killed after their diary was saved leave a lock without a journal;
-// the next start removes them.
-void tst_Recovery::killedCopiesLeaveNoLocks()
-{
-    QTemporaryDir journals;
-    TestDiary next;
-    next.environment().setJournalFolder(journals.path());
-    const QString path = next.filePath(QStringLiteral("diary.dry"));
-    writeFileBytes(path, dentistRecord + blankRecord);
-    for (const char *subject : {"car", "lunch", "tea"})
-        QVERIFY(runAndKill({next.entryFolder(), journals.path(), path,
-                            QStringLiteral("add:12-8-2026:") + QLatin1String(subject),
-                            QStringLiteral("save")}));
-    QCOMPARE(QDir(journals.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
-    ModalDialogs none;
-    next.window().offerRecovery();
-    VERIFY_DIALOGS(none);
-    QCOMPARE(QDir(journals.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.lock")}), QStringList());
 }
 
 int main(int argc, char *argv[])

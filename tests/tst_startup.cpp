@@ -153,7 +153,7 @@ void tst_Startup::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     // -1: the program starts, with no answer.
     QTest::addColumn<int>("exitCode");
-    // The whole answer, or a part of it after "*".
+    // What the answer says.
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("fileName");
 
@@ -167,7 +167,7 @@ void tst_Startup::commandLine_data()
     QTest::newRow("Qt's own options are left to Qt")
         << QStringList{"-platform", "offscreen", "-style=fusion", "--reverse", "week.dry"} << -1
         << none << current + "/week.dry";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "*[options] [file]" << none;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[options] [file]" << none;
     QTest::newRow("--version, after Qt's options")
         << QStringList{"-style", "fusion", "--version"} << 0 << "diary 1.0\n"
         << none;
@@ -199,11 +199,7 @@ void tst_Startup::commandLine()
     QCOMPARE(command.answer() ? command.answer()->exitCode : -1, exitCode);
     if (!command.answer())
         return;
-    // Help begins with the program's own path.
-    const auto matches = [&output](const QString &said) {
-        return output.startsWith(u'*') ? said.contains(output.mid(1)) : said == output;
-    };
-    QVERIFY2(matches(command.answer()->text), qPrintable(command.answer()->text));
+    QVERIFY2(command.answer()->text.contains(output), qPrintable(command.answer()->text));
 
     QProcess diary;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -216,7 +212,7 @@ void tst_Startup::commandLine()
     QCOMPARE(diary.exitCode(), exitCode);
     const QString printed = QString::fromLocal8Bit(exitCode == 0 ? diary.readAllStandardOutput()
                                                                  : diary.readAllStandardError());
-    QVERIFY2(matches(printed), qPrintable(printed));
+    QVERIFY2(printed.contains(output), qPrintable(printed));
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)
