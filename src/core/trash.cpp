@@ -32,8 +32,8 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Trash)
 };
 
-// As many files of one name as the trash takes before it counts as full.
-constexpr int namesToTry = 1000;
+// How many names a file is tried under before the trash counts as full.
+constexpr int namesToTry = 100;
 
 bool statusOf(const QString &path, struct stat &status)
 {
@@ -70,13 +70,15 @@ Result<QString> trashFor(const QString &path)
     return top + QStringLiteral("/.Trash-") + uid;
 }
 
-// The name in the trash for the k-th try: "name.txt", "name.2.txt", ...
-QString nameInTrash(const QFileInfo &file, int k)
+// The name in the trash for the k-th try: the file's own, and after that
+// one made unique by the moment, as "name.1796726124217.txt", so that a trash
+// holding many files of one name does not take many tries.
+QString nameInTrash(const QFileInfo &file, int k, qint64 moment)
 {
     if (k == 1)
         return file.fileName();
     const QString suffix = file.suffix();
-    return file.completeBaseName() + u'.' + QString::number(k) +
+    return file.completeBaseName() + u'.' + QString::number(moment + k) +
            (suffix.isEmpty() ? QString() : u'.' + suffix);
 }
 
@@ -98,8 +100,9 @@ Result<> moveToTrash(const QString &path)
         "\nDeletionDate=" +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8() +
         '\n';
+    const qint64 moment = QDateTime::currentMSecsSinceEpoch();
     for (int k = 1; k <= namesToTry; ++k) {
-        const QString name = nameInTrash(file, k);
+        const QString name = nameInTrash(file, k, moment);
         const QFileInfo target(folder.filePath(QStringLiteral("files/") + name));
         if (target.exists() || target.isSymLink())
             continue;
