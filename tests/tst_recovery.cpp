@@ -99,12 +99,10 @@ int runOtherCopy(const QStringList &arguments)
 // A copy that starts as it is told to ("go" on its input) and offers what it
 // finds, holding the question open for a second; it says when it waits,
 // whether it asked, and how many entries it has then.
-int offerWhenTold(const QStringList &arguments)
+int offerWhenTold(const QString &journalFolder)
 {
-    Environment environment(RegionalSettings(QLocale(QStringLiteral("en_US"))), arguments.value(0));
-    environment.setJournalFolder(arguments.value(1));
-    Diary diary;
-    frmDiary window(diary, environment);
+    TestDiary copy;
+    copy.environment().setJournalFolder(journalFolder);
     std::printf("waiting\n");
     std::fflush(stdout);
     char go[8];
@@ -117,8 +115,8 @@ int offerWhenTold(const QStringList &arguments)
         QThread::sleep(1);
         qobject_cast<QMessageBox *>(d)->button(QMessageBox::Yes)->click();
     });
-    window.offerRecovery();
-    std::printf("%s %d\n", asked ? "asked" : "not asked", diary.entryCount());
+    copy.window().offerRecovery();
+    std::printf("%s %d\n", asked ? "asked" : "not asked", copy.diary().entryCount());
     return 0;
 }
 
@@ -351,7 +349,7 @@ void tst_Recovery::copiesStartedTogetherAfterKills()
     QProcess copies[2];
     for (QProcess &copy : copies)
         copy.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--offer"), test.entryFolder(), journals.path()});
+                   {QStringLiteral("--offer"), journals.path()});
     for (QProcess &copy : copies)
         QVERIFY(copy.waitForReadyRead(30000) && copy.readLine() == "waiting\n");
     // The second scans while the first asks.
@@ -375,7 +373,7 @@ int main(int argc, char *argv[])
     if (argc >= 2 && qstrcmp(argv[1], "--other-copy") == 0)
         return runOtherCopy(QCoreApplication::arguments().mid(2));
     if (argc >= 2 && qstrcmp(argv[1], "--offer") == 0)
-        return offerWhenTold(QCoreApplication::arguments().mid(2));
+        return offerWhenTold(QCoreApplication::arguments().value(2));
     tst_Recovery test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
