@@ -11,12 +11,14 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Tallowmere"));
     QCoreApplication::setApplicationName(QStringLiteral("diary"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DIARY_VERSION));
-    // Help and the version are answered without a window, so also where
-    // there is no display.
-    if (CommandLine::asksOnlyForText(argc, argv)) {
+    // Help, the version and every mistake in the arguments are answered
+    // without a window, so also where there is no display; the answer is
+    // worded once the user's language is loaded.
+    if (CommandLine(CommandLine::argumentsOf(argc, argv)).answer()) {
         const QCoreApplication app(argc, argv);
         const Translations translations(QLocale::system());
-        return CommandLine(QCoreApplication::arguments()).print();
+        const CommandLine command(QCoreApplication::arguments());
+        return command.answer() ? command.answer()->print() : 0;
     }
 
     QApplication app(argc, argv);
@@ -24,8 +26,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(DIARY_APP_ID));
     const Translations translations(QLocale::system());
     const CommandLine command(QCoreApplication::arguments());
-    if (command.ends())
-        return command.print();
 
     Environment environment = Environment::fromSystem();
     Diary diary;

@@ -190,7 +190,7 @@ void tst_EntryTextFile::fileOperations()
         result = EntryTextFile::write(file, QStringLiteral("new"));
         break;
     case Operation::Remove:
-        result = EntryTextFile::remove(file);
+        result = EntryTextFile::moveToTrash(file);
         break;
     }
     QCOMPARE(result.ok(), ok);

@@ -1,6 +1,8 @@
 #include "core/diary.h"
 #include "core/diaryfile.h"
+#include "core/diaryjournal.h"
 #include "core/entrytextfile.h"
+#include "core/environment.h"
 #include "core/wholefile.h"
 #include "main_window/frmdiary.h"
 #include "support/entrydialog.h"
@@ -8,6 +10,7 @@
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "support/tinydisk.h"
 #include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
@@ -20,12 +23,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QStorageInfo>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,13 +51,15 @@ int modeOf(const QString &path)
 }
 
 // A failure told with the exclamation icon and the caption "Diary", naming
-// the file; its text is kept for the test.
-void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text = nullptr)
+// the file and the system's reason; its text is kept for the test.
+void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text = nullptr,
+                   const QString &reason = QString())
 {
-    dialogs.expect(QStringLiteral("QMessageBox"), [&dialogs, fileName, text](QWidget *dialog) {
+    dialogs.expect(QStringLiteral("QMessageBox"), [=, &dialogs](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
-        if (!box->text().contains(fileName))
-            dialogs.fail(QStringLiteral("\"%1\" does not name %2").arg(box->text(), fileName));
+        if (!box->text().contains(fileName) || !box->text().contains(reason))
+            dialogs.fail(
+                QStringLiteral("\"%1\" does not name %2 and why").arg(box->text(), fileName));
         if (box->windowTitle() != MessageText::Diary || box->icon() != QMessageBox::Warning)
             dialogs.fail(
                 QStringLiteral("\"%1\" is not an exclamation of \"Diary\"").arg(box->text()));
@@ -63,55 +68,6 @@ void expectFailure(ModalDialogs &dialogs, const QString &fileName, QString *text
         box->button(QMessageBox::Ok)->click();
     });
 }
-
-// A small file system of its own, mounted for the life of the guard; root
-// only. It fills up after 64 KB, or the size given, and can be made read-only
-// or filled up to a few bytes.
-class TinyDisk
-{
-public:
-    explicit TinyDisk(const QByteArray &size = "64k")
-    {
-        mounted_ = ::mount("tmpfs", path().toLocal8Bit().constData(), "tmpfs", 0,
-                           ("size=" + size + ",mode=0700").constData()) == 0;
-    }
-    ~TinyDisk()
-    {
-        if (mounted_)
-            ::umount2(path().toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString path() const { return folder_.path(); }
-    QString filePath(const QString &name) const { return folder_.filePath(name); }
-    // Fills the disk with a file of its own, so that only free bytes are left.
-    bool fillLeaving(qint64 free)
-    {
-        QFile filler(filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray chunk(4096, 'f');
-        while (filler.write(chunk) == chunk.size()) {
-        }
-        filler.resize(filler.size() - free);
-        filler.close();
-        return QStorageInfo(path()).bytesAvailable() == free;
-    }
-    bool makeReadOnly()
-    {
-        return ::mount(nullptr, path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                       nullptr) == 0;
-    }
-
-private:
-    QTemporaryDir folder_;
-    bool mounted_ = false;
-};
-
-#define MOUNT_OR_SKIP(disk)                                                                        \
-    do {                                                                                           \
-        if (!(disk).mounted())                                                                     \
-            QSKIP("mounting a small file system needs root (CAP_SYS_ADMIN); not possible here");   \
-    } while (false)
 
 // The biggest memory this process has held, in kB.
 qint64 peakMemoryKb()
@@ -192,6 +148,25 @@ QStringList entriesOf(const Diary &diary)
     return entries;
 }
 
+// HOME set to home, XDG_DATA_HOME unset and the working folder moved to
+// folder, until the guard goes.
+auto homeAt(const QByteArray &home, const QString &folder)
+{
+    auto restore = qScopeGuard(
+        [old = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"), current = QDir::currentPath()] {
+            qputenv("HOME", old);
+            qputenv("XDG_DATA_HOME", data);
+            QDir::setCurrent(current);
+        });
+    qputenv("HOME", home);
+    qunsetenv("XDG_DATA_HOME");
+    QDir::setCurrent(folder);
+    return restore;
+}
+
+// What the system says for a full disk.
+const QString NoSpace = QStringLiteral("No space left on device");
+
 bool makeFifo(const QString &path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -223,6 +198,10 @@ private slots:
     void oddEntryTextFile_data();
     void oddEntryTextFile();
     void entrySaveMakesNothingThroughALink();
+    void deleteWhereTheTrashCannotTakeTheText_data();
+    void deleteWhereTheTrashCannotTakeTheText();
+    void journalThatCannotBeWritten_data();
+    void journalThatCannotBeWritten();
     void oddDiaryFile_data();
     void oddDiaryFile();
     void largeDiaryMemory_data();
@@ -332,7 +311,7 @@ void tst_Faults::diarySaveOnTinyDisk()
     if (free >= 0)
         QVERIFY(disk.fillLeaving(free));
 
-    expectFailure(dialogs, path);
+    expectFailure(dialogs, path, nullptr, readOnly ? QString() : NoSpace);
     diary.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(dialogs);
 
@@ -392,7 +371,8 @@ void tst_Faults::entrySaveOnTinyDisk()
     });
     dialogs.expectMessage(MessageText::EntryOverwriteQuestion, MessageText::OverwriteCaption,
                           QMessageBox::Question, QMessageBox::Yes);
-    expectFailure(dialogs, QStringLiteral("dentist 12-7-2026.txt"));
+    expectFailure(dialogs, QStringLiteral("dentist 12-7-2026.txt"), nullptr,
+                  readOnly ? QString() : NoSpace);
     QString kept;
     dialogs.expect(QStringLiteral("frmDiaryDetails"), [&kept](QWidget *d) {
         kept = shownEntry(d).text;
@@ -554,6 +534,97 @@ void tst_Faults::entrySaveMakesNothingThroughALink()
     VERIFY_DIALOGS(dialogs);
     QVERIFY(!QFile::exists(outside));
     QCOMPARE(diary.diary().entryCount(), 0);
+}
+
+void tst_Faults::deleteWhereTheTrashCannotTakeTheText_data()
+{
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<bool>("forGood");
+
+    QTest::newRow("trash that cannot be written, No keeps the entry") << "Read-only" << false;
+    QTest::newRow("trash that cannot be written, Yes deletes it for good") << "Read-only" << true;
+    QTest::newRow("no trash under a relative HOME") << "HOME (\"relhome\")" << true;
+}
+
+// The trash's info folder is a read-only disk, as when another user owns it:
+// the text cannot go there, and nothing waits for it.
+void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
+{
+    QFETCH(QString, why);
+    QFETCH(bool, forGood);
+    TestDiary diary;
+    const QString home = diary.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.local/share/Trash/info")));
+    TinyDisk info("64k", home + QStringLiteral("/.local/share/Trash/info"));
+    MOUNT_OR_SKIP(info);
+    QVERIFY(info.makeReadOnly());
+    const auto restore =
+        homeAt(why.startsWith(u'H') ? "relhome" : QFile::encodeName(home), diary.entryFolder());
+    diary.addEntry(Today, QStringLiteral("8:00:00 AM"), QStringLiteral("e1"), "text\r\n");
+    diary.diary().setModified(false);
+    diary.grid().setCurrentCell(0, Diary::SubjectColumn);
+
+    ModalDialogs dialogs;
+    QString asked;
+    dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
+                          QMessageBox::Question, QMessageBox::Yes);
+    dialogs.expect(QStringLiteral("QMessageBox"), [&asked, forGood](QWidget *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        asked = box->windowTitle() + u'|' + box->text();
+        box->button(forGood ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    diary.triggerMenu(Menu::EntryDelete);
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY2(asked.startsWith("Delete|The text of this entry could not go to the trash:\n") &&
+                 asked.contains(why) && asked.endsWith("\n\nDelete it for good?"),
+             qPrintable(asked));
+    QCOMPARE(diary.diary().entryCount(), forGood ? 0 : 1);
+    QCOMPARE(diary.diary().isModified(), forGood);
+    // The text and "home", and nothing made for a relative HOME.
+    QCOMPARE(QDir(diary.entryFolder())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                 .size(),
+             forGood ? 1 : 2);
+}
+
+void tst_Faults::journalThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a file in the journal folder's place") << "file";
+    QTest::newRow("a read-only disk") << "read-only";
+    QTest::newRow("a full disk") << "full";
+    QTest::newRow("a relative HOME") << "relhome";
+}
+
+// Told once, at the first change, naming the folder or why there is none;
+// the diary works on.
+void tst_Faults::journalThatCannotBeWritten()
+{
+    QFETCH(QString, kind);
+    TinyDisk disk;
+    MOUNT_OR_SKIP(disk);
+    const QString folder = disk.filePath(QStringLiteral("journals"));
+    if (kind == "file")
+        writeFileBytes(folder, "not a folder");
+    if (kind == "read-only")
+        QVERIFY(disk.makeReadOnly());
+    if (kind == "full")
+        QVERIFY(disk.fillLeaving(0));
+    const auto restore = homeAt(kind == "relhome" ? "relhome" : qgetenv("HOME"), disk.path());
+    Diary diary;
+    DiaryJournal journal(diary, kind == "relhome" ? Environment::fromSystem().journalFolder()
+                                                  : Result<QString>(folder));
+    QSignalSpy failed(&journal, &DiaryJournal::failed);
+    for (const char *subject : {"first", "second"})
+        diary.addEntry({Today, QStringLiteral("8:00:00 AM"), QString::fromLatin1(subject)});
+    QCOMPARE(failed.size(), 1);
+    const QString told = failed[0][0].toString();
+    QVERIFY2(told.contains(kind == "relhome" ? QStringLiteral("HOME (\"relhome\")") : folder),
+             qPrintable(told));
+    QCOMPARE(diary.entryCount(), 2);
+    if (kind == "relhome")
+        QVERIFY(QDir(disk.path()).isEmpty());
 }
 
 void tst_Faults::oddDiaryFile_data()

@@ -11,6 +11,7 @@
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
+#include "support/tinydisk.h"
 #include "widgets/entrygrid.h"
 
 #include <QAbstractButton>
@@ -62,9 +63,17 @@ int runOtherCopy(const QStringList &arguments)
     if (!diaryFile.isEmpty())
         files.openDiaryFile(diaryFile);
     const auto yes = [] { return true; };
+    // The journal's disk is filled up, and freed again.
+    QFile filler(journalFolder + QStringLiteral("/../filler"));
     for (const QString &change : changes.split(u',', Qt::SkipEmptyParts)) {
         const QStringList parts = change.split(u':');
-        if (parts[0] == QStringLiteral("add"))
+        if (parts[0] == QStringLiteral("fill") &&
+            filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            while (filler.write(QByteArray(4096, 'f')) > 0) {
+            }
+        else if (parts[0] == QStringLiteral("free"))
+            filler.remove();
+        else if (parts[0] == QStringLiteral("add"))
             entries.saveEntry({parts[1], QStringLiteral("8:00:00 AM"), parts[2], parts[2]}, &window,
                               yes);
         else if (parts[0] == QStringLiteral("overwrite"))
@@ -78,10 +87,37 @@ int runOtherCopy(const QStringList &arguments)
     }
     if (save)
         files.saveFile();
-    std::printf("ready\n");
+    // What the copy was told, as dialogs nobody expected.
+    ModalDialogs told;
+    QTest::qWait(100);
+    std::printf("%s\nready\n", qPrintable(told.problems()));
     std::fflush(stdout);
     for (;;)
         QThread::sleep(1);
+}
+
+// A copy that starts as it is told to ("go" on its input) and offers what it
+// finds, holding the question open for a second; it says when it waits,
+// whether it asked, and how many entries it has then.
+int offerWhenTold(const QString &journalFolder)
+{
+    TestDiary copy;
+    copy.environment().setJournalFolder(journalFolder);
+    std::printf("waiting\n");
+    std::fflush(stdout);
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 1;
+    bool asked = false;
+    ModalDialogs dialogs;
+    dialogs.expect(QStringLiteral("QMessageBox"), [&asked](QWidget *d) {
+        asked = true;
+        QThread::sleep(1);
+        qobject_cast<QMessageBox *>(d)->button(QMessageBox::Yes)->click();
+    });
+    copy.window().offerRecovery();
+    std::printf("%s %d\n", asked ? "asked" : "not asked", copy.diary().entryCount());
+    return 0;
 }
 
 } // namespace
@@ -97,10 +133,12 @@ private slots:
     void killedCopysChangesAreOffered_data();
     void killedCopysChangesAreOffered();
     void runningCopysJournalIsLeftAlone();
+    void copiesStartedTogetherAfterKills();
 
 private:
-    // Starts the other copy and kills it with SIGKILL once it is ready.
-    bool runAndKill(const QStringList &arguments);
+    // Starts the other copy and kills it with SIGKILL once it is ready; what
+    // it printed, which is what it was told, or nothing when it failed.
+    QByteArray runAndKill(const QStringList &arguments);
 };
 
 void tst_Recovery::cleanup()
@@ -108,16 +146,18 @@ void tst_Recovery::cleanup()
     QCOMPARE(leftoverWindows(), QString());
 }
 
-bool tst_Recovery::runAndKill(const QStringList &arguments)
+QByteArray tst_Recovery::runAndKill(const QStringList &arguments)
 {
     QProcess copy;
     copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     copy.start(QCoreApplication::applicationFilePath(),
                QStringList{QStringLiteral("--other-copy")} + arguments);
     if (!copy.waitForReadyRead(30000))
-        return false;
+        return {};
     ::kill(pid_t(copy.processId()), SIGKILL);
-    return copy.waitForFinished(30000) && copy.exitStatus() == QProcess::CrashExit;
+    if (!copy.waitForFinished(30000) || copy.exitStatus() != QProcess::CrashExit)
+        return {};
+    return copy.readAllStandardOutput();
 }
 
 void tst_Recovery::anotherCopysSaveIsNotUndoneSilently_data()
@@ -141,8 +181,9 @@ void tst_Recovery::anotherCopysSaveIsNotUndoneSilently()
         a.triggerMenu(Menu::FileOpen);
         VERIFY_DIALOGS(opening);
     }
-    QVERIFY(runAndKill({a.entryFolder(), QString(), path, QStringLiteral("add:12-8-2026:car"),
-                        QStringLiteral("save")}));
+    QVERIFY(!runAndKill({a.entryFolder(), QString(), path, QStringLiteral("add:12-8-2026:car"),
+                         QStringLiteral("save")})
+                 .isEmpty());
     const QByteArray bytesOfB = fileBytes(path);
     QCOMPARE(bytesOfB, dentistRecord + record("12-8-2026", "8:00:00 AM", "car") + blankRecord);
 
@@ -188,6 +229,20 @@ void tst_Recovery::killedCopysChangesAreOffered_data()
     QTest::newRow("an untitled diary")
         << false << "add:12-8-2026:car" << EntryRows{carAdded, {}} << true;
     QTest::newRow("No drops them") << true << "add:12-8-2026:car" << EntryRows{} << false;
+
+    // The journal's disk fills up after the first entry and is freed before
+    // the last; the records grow past the journal's last page.
+    QString changes = QStringLiteral("add:12-8-2026:car,fill");
+    EntryRows all{dentist, carAdded};
+    for (int k = 0; k < 30; ++k) {
+        const QString subject =
+            QStringLiteral("an entry whose subject takes most of its letters %1").arg(k);
+        changes += QStringLiteral(",add:12-9-2026:") + subject;
+        all.push_back({QStringLiteral("12-9-2026"), QStringLiteral("8:00:00 AM"), subject});
+    }
+    changes += QStringLiteral(",free,add:12-10-2026:gym");
+    all.insert(all.end(), {{"12-10-2026", "8:00:00 AM", "gym"}, {}});
+    QTest::newRow("a full disk on the way") << true << changes << all << true;
 }
 
 // A copy killed between its entry saves and the diary's Save: at the next
@@ -199,14 +254,25 @@ void tst_Recovery::killedCopysChangesAreOffered()
     QFETCH(EntryRows, restored);
     QFETCH(bool, restore);
     QTemporaryDir journals;
+    const bool full = changes.contains(QStringLiteral("fill"));
+    TinyDisk disk;
+    if (full)
+        MOUNT_OR_SKIP(disk);
+    const QString journalFolder =
+        full ? disk.filePath(QStringLiteral("journals")) : journals.path();
     TestDiary next;
-    next.environment().setJournalFolder(journals.path());
+    next.environment().setJournalFolder(journalFolder);
     const QString path = next.filePath(QStringLiteral("diary.dry"));
     const QByteArray saved = dentistRecord + blankRecord;
     writeFileBytes(path, saved);
-    QVERIFY(runAndKill({next.entryFolder(), journals.path(), named ? path : QString(), changes,
-                        QStringLiteral("keep")}));
+    const QByteArray told = runAndKill({next.entryFolder(), journalFolder, named ? path : QString(),
+                                        changes, QStringLiteral("keep")});
+    QVERIFY(told.endsWith("ready\n"));
     QCOMPARE(fileBytes(path), saved);
+    // A full disk is told once, with its reason.
+    QCOMPARE(told.count("Unsaved changes can no longer be recovered after a crash: "),
+             full ? 1 : 0);
+    QCOMPARE(told.contains("No space left on device"), full);
 
     QString asked;
     {
@@ -262,11 +328,52 @@ void tst_Recovery::runningCopysJournalIsLeftAlone()
     QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.journal")}), QStringList());
 }
 
+// Copies killed after their diary was saved leave a lock without a journal,
+// and one killed before leaves its journal. Two copies started together then:
+// only one of them asks about the journal and replays it, and the stale
+// locks are gone.
+void tst_Recovery::copiesStartedTogetherAfterKills()
+{
+    QTemporaryDir journals;
+    TestDiary test;
+    const QString path = test.filePath(QStringLiteral("diary.dry"));
+    writeFileBytes(path, dentistRecord + blankRecord);
+    for (const char *kill : {"car,save", "lunch,save", "tea,keep"}) {
+        const QStringList what = QString::fromLatin1(kill).split(u',');
+        QVERIFY(
+            !runAndKill({test.entryFolder(), journals.path(), what[1] == "save" ? path : QString(),
+                         QStringLiteral("add:12-8-2026:") + what[0], what[1]})
+                 .isEmpty());
+    }
+    QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.lock")}).size(), 3);
+    QProcess copies[2];
+    for (QProcess &copy : copies)
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--offer"), journals.path()});
+    for (QProcess &copy : copies)
+        QVERIFY(copy.waitForReadyRead(30000) && copy.readLine() == "waiting\n");
+    // The second scans while the first asks.
+    for (QProcess &copy : copies) {
+        QVERIFY(copy.write("go\n") == 3 && copy.waitForBytesWritten(30000));
+        QTest::qWait(200);
+    }
+    QStringList said;
+    for (QProcess &copy : copies) {
+        QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(30000));
+        said.append(QString::fromLocal8Bit(copy.readAllStandardOutput().trimmed()));
+    }
+    said.sort();
+    QCOMPARE(said, (QStringList{"asked 1", "not asked 0"}));
+    QCOMPARE(QDir(journals.path()).entryList({QStringLiteral("*.lock")}), QStringList());
+}
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     if (argc >= 2 && qstrcmp(argv[1], "--other-copy") == 0)
         return runOtherCopy(QCoreApplication::arguments().mid(2));
+    if (argc >= 2 && qstrcmp(argv[1], "--offer") == 0)
+        return offerWhenTold(QCoreApplication::arguments().value(2));
     tst_Recovery test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -4,9 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <vector>
 
 // What the program settles at its start: where entry texts live, which only
 // how it was installed decides, and what its command line asks.
@@ -107,9 +107,10 @@ void tst_Startup::entryFolder()
     if (!programFolderWritable)
         QFile::setPermissions(programFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 
-    const QString chosen = Environment::entryFolderFor(programFolder, installMarker, dataFolder);
+    const Result<QString> chosen =
+        Environment::entryFolderFor(programFolder, installMarker, dataFolder);
     QFile::setPermissions(programFolder, ownerOnly);
-    QCOMPARE(chosen, installed ? dataFolder : programFolder);
+    QCOMPARE(chosen.value(), installed ? dataFolder : programFolder);
 }
 
 void tst_Startup::privateFolder_data()
@@ -150,64 +151,68 @@ void tst_Startup::privateFolder()
 void tst_Startup::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    // Whether the program answers before it opens a window.
-    QTest::addColumn<bool>("onlyText");
-    QTest::addColumn<bool>("ends");
+    // -1: the program starts, with no answer.
     QTest::addColumn<int>("exitCode");
-    // The whole output, or a part of it after "*".
+    // What the answer says.
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("fileName");
 
     const QString current = QDir::currentPath();
     const QString none;
-    QTest::newRow("nothing") << QStringList{} << false << false << 0 << none << none;
+    QTest::newRow("nothing") << QStringList{} << -1 << none << none;
     QTest::newRow("a diary file, made absolute")
-        << QStringList{"week.dry"} << false << false << 0 << none << current + "/week.dry";
+        << QStringList{"week.dry"} << -1 << none << current + "/week.dry";
     QTest::newRow("a name Open would refuse is still passed on")
-        << QStringList{"notes.txt"} << false << false << 0 << none << current + "/notes.txt";
-    QTest::newRow("--help") << QStringList{"--help"} << true << true << 0 << "*[options] [file]"
-                            << none;
-    QTest::newRow("--version") << QStringList{"--version"} << true << true << 0 << "diary 1.0\n"
-                               << none;
-    QTest::newRow("-v after a file")
-        << QStringList{"week.dry", "-v"} << true << true << 0 << "diary 1.0\n"
+        << QStringList{"notes.txt"} << -1 << none << current + "/notes.txt";
+    QTest::newRow("Qt's own options are left to Qt")
+        << QStringList{"-platform", "offscreen", "-style=fusion", "--reverse", "week.dry"} << -1
+        << none << current + "/week.dry";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[options] [file]" << none;
+    QTest::newRow("--version, after Qt's options")
+        << QStringList{"-style", "fusion", "--version"} << 0 << "diary 1.0\n"
         << none;
-    QTest::newRow("an unknown option")
-        << QStringList{"--print"} << false << true << 1 << "Unknown option 'print'.\n"
+    QTest::newRow("-v after a file") << QStringList{"week.dry", "-v"} << 0 << "diary 1.0\n" << none;
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'.\n"
+                                       << none;
+    QTest::newRow("an unknown letter") << QStringList{"-z"} << 2 << "Unknown option 'z'.\n" << none;
+    QTest::newRow("a value after --help")
+        << QStringList{"--help=x"} << 2 << "Unexpected value after '--help'.\n"
         << none;
-    QTest::newRow("two files") << QStringList{"a.dry", "b.dry"} << false << true << 1
+    QTest::newRow("two files") << QStringList{"a.dry", "b.dry"} << 2
                                << "Only one diary file can be opened at a time.\n"
                                << none;
     QTest::newRow("a file named like an option, after --")
-        << QStringList{"--", "--help"} << false << false << 0 << none << current + "/--help";
+        << QStringList{"--", "--help"} << -1 << none << current + "/--help";
 }
 
+// What the parser answers is what the program prints, and before it needs
+// a display: the real program is run without one.
 void tst_Startup::commandLine()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, onlyText);
-    QFETCH(bool, ends);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QFETCH(QString, fileName);
-    arguments.prepend(QStringLiteral("diary"));
 
-    std::vector<QByteArray> bytes;
-    std::vector<char *> argv;
-    for (const QString &argument : arguments)
-        bytes.push_back(argument.toLocal8Bit());
-    for (QByteArray &argument : bytes)
-        argv.push_back(argument.data());
-    QCOMPARE(CommandLine::asksOnlyForText(int(argv.size()), argv.data()), onlyText);
-
-    const CommandLine command(arguments);
-    QCOMPARE(command.ends(), ends);
-    QCOMPARE(command.exitCode(), exitCode);
-    if (output.startsWith(u'*'))
-        QVERIFY2(command.output().contains(output.mid(1)), qPrintable(command.output()));
-    else
-        QCOMPARE(command.output(), output);
+    const CommandLine command(QStringList{QStringLiteral("diary")} + arguments);
     QCOMPARE(command.fileName(), fileName);
+    QCOMPARE(command.answer() ? command.answer()->exitCode : -1, exitCode);
+    if (!command.answer())
+        return;
+    QVERIFY2(command.answer()->text.contains(output), qPrintable(command.answer()->text));
+
+    QProcess diary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    diary.setProcessEnvironment(environment);
+    diary.start(qEnvironmentVariable("DIARY_EXECUTABLE"), arguments);
+    QVERIFY(diary.waitForFinished(30000));
+    QCOMPARE(diary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(diary.exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(exitCode == 0 ? diary.readAllStandardOutput()
+                                                                 : diary.readAllStandardError());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)

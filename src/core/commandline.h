@@ -3,37 +3,41 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the program is asked on its command line: a diary file to open, or
 // only its help or version, or nothing at all (the program starts as always).
-// The application object has taken Qt's own options (-platform, -style) out
-// before this reads the rest.
+// It is read before the application object is made, so that help, the
+// version and every mistake are answered without a window system. Qt's own
+// options (-platform, -style, ...) are passed over: the application object
+// takes them.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    // The arguments as QCoreApplication::arguments() gives them, the program
-    // first.
+    // The arguments, the program first, as QCoreApplication::arguments()
+    // gives them or argumentsOf() before there is an application object.
     explicit CommandLine(const QStringList &arguments);
+    static QStringList argumentsOf(int argc, char **argv);
 
-    // Whether the program ends at once: help or the version was asked for, or
-    // the arguments hold a mistake. print() writes why and gives the exit code.
-    bool ends() const { return ends_; }
-    int print() const;
-    QString output() const { return output_; }
-    int exitCode() const { return exitCode_; }
+    // What the program prints, and the status it ends with, without a
+    // window: help or the version (0), or what is wrong with the arguments
+    // (2).
+    struct Answer {
+        QString text;
+        int exitCode = 0;
+        // Writes the text, a mistake to the error output, and gives the
+        // exit code.
+        int print() const;
+    };
+    // The answer when the program ends at once; none when it starts.
+    const std::optional<Answer> &answer() const { return answer_; }
 
     // The diary file to open, made absolute; empty for none.
     QString fileName() const { return fileName_; }
 
-    // Whether the arguments ask for help or the version, which are answered
-    // without a window, so also where there is no display to open one on.
-    static bool asksOnlyForText(int argc, char **argv);
-
 private:
-    bool ends_ = false;
-    int exitCode_ = 0;
-    QString output_;
+    std::optional<Answer> answer_;
     QString fileName_;
 };

@@ -462,10 +462,12 @@ private:
 class TextFiles
 {
 public:
-    explicit TextFiles(const Environment &environment)
-        : environment_(environment), folder_(environment.entryFolder())
+    explicit TextFiles(const Environment &environment) : environment_(environment)
     {
-        QDirIterator listing(folder_.path(), QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+        if (!environment.entryFolder().ok())
+            return;
+        QDirIterator listing(environment.entryFolder().value(),
+                             QDir::Files | QDir::NoSymLinks | QDir::Hidden);
         while (listing.hasNext()) {
             listing.next();
             plainFiles_.insert(listing.fileName());
@@ -543,7 +545,6 @@ private:
     }
 
     const Environment &environment_;
-    QDir folder_;
     QSet<QString> plainFiles_;
     QByteArray buffer_;
 };

@@ -108,11 +108,14 @@ int findRow(const Diary &diary, const EntryRow &wanted)
 
 } // namespace
 
-DiaryJournal::DiaryJournal(Diary &diary, const QString &folder) : diary_(diary), folder_(folder)
+DiaryJournal::DiaryJournal(Diary &diary, const Result<QString> &folder)
+    : diary_(diary), folder_(folder)
 {
-    if (folder_.isEmpty())
+    if (folder_.ok() && folder_.value().isEmpty())
         return;
-    path_ = QDir(folder_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix);
+    if (folder_.ok())
+        path_ = QDir(folder_.value())
+                    .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix);
     connect(&diary_, &Diary::entryAdded, this,
             [this](const EntryRow &entry) { record(change(Change::Added, entry)); });
     connect(&diary_, &Diary::entryReplaced, this,
@@ -176,9 +179,12 @@ Result<> DiaryJournal::lock()
 {
     if (lock_)
         return {};
-    if (!QFileInfo(folder_).isDir() && !QDir().mkpath(folder_))
-        return Failures::ofFile(folder_, tr("The folder cannot be made."));
-    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!folder_.ok())
+        return folder_.failure();
+    const QString folder = folder_.value();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return Failures::ofFile(folder, tr("The folder cannot be made."));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     auto lock = std::make_unique<QLockFile>(lockPathOf(path_));
     if (!lock->tryLock(0))
         return Failures::ofFile(lockPathOf(path_), tr("It cannot be written."));
@@ -209,19 +215,19 @@ Result<> DiaryJournal::append(const QByteArray &record)
 
 void DiaryJournal::discard()
 {
-    if (started_)
+    if (started_ && !path_.isEmpty())
         QFile::remove(path_);
     started_ = false;
     whole_ = false;
     told_ = false;
 }
 
-QList<DiaryJournal::Found> DiaryJournal::leftBehind(const QString &folder)
+QList<DiaryJournal::Found> DiaryJournal::leftBehind(const Result<QString> &folder)
 {
     QList<Found> found;
-    if (folder.isEmpty())
+    if (!folder.ok() || folder.value().isEmpty())
         return found;
-    const QDir dir(folder);
+    const QDir dir(folder.value());
     for (const QString &name : dir.entryList({QStringLiteral("*") + suffix}, QDir::Files)) {
         const QString path = dir.filePath(name);
         // The lock of a copy that died is stale and taken over here; the lock

@@ -36,8 +36,9 @@ class DiaryJournal : public QObject
 
 public:
     // Keeps the journal of diary in folder, made owner-only at the first
-    // change; without a folder, none.
-    DiaryJournal(Diary &diary, const QString &folder);
+    // change; with an empty folder, none. A folder that is a failure says
+    // why there is none, told at the first change.
+    DiaryJournal(Diary &diary, const Result<QString> &folder);
     ~DiaryJournal() override;
 
     // Removes the journal: the changes in it are not wanted.
@@ -54,7 +55,7 @@ public:
     };
     // The journals in folder that no running copy holds. Locks left behind
     // without a journal are removed.
-    static QList<Found> leftBehind(const QString &folder);
+    static QList<Found> leftBehind(const Result<QString> &folder);
     // Replays the changes of a journal onto diary, entry by entry: rows are
     // found by their texts, so a diary file changed since still takes them
     // sensibly. Fails when the journal cannot be read at all.
@@ -78,7 +79,7 @@ private:
     Result<> lock();
 
     Diary &diary_;
-    QString folder_;
+    Result<QString> folder_;
     QString path_;
     std::unique_ptr<QLockFile> lock_;
     // The journal on disk holds every change since the diary was last saved.

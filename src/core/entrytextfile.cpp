@@ -1,13 +1,12 @@
 #include "entrytextfile.h"
 
 #include "codepage.h"
+#include "trash.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <cstring>
 
@@ -47,15 +46,6 @@ QString linkProblem(const QFileInfo &info)
     if (target.canonicalPath() != QFileInfo(info.absolutePath()).canonicalFilePath())
         return Texts::tr("It is a link to a file outside the entry folder.");
     return {};
-}
-
-// The desktop's trash lives in the user's data folder. Where that folder is
-// missing, Qt would make a trash of the working folder instead, so it is made
-// first; where it cannot be, there is no trash.
-bool hasTrash()
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return !data.isEmpty() && QDir().mkpath(data);
 }
 
 } // namespace
@@ -157,21 +147,33 @@ Result<QString> readText(const QString &path)
     return textOf(content.value());
 }
 
-Result<> remove(const QString &path)
+Result<> mayRemove(const QString &path)
 {
     const QFileInfo info(path);
-    if (!exists(info))
-        return {};
     if (const QString problem = linkProblem(info); !problem.isEmpty())
         return Failures::ofFile(path, problem);
-    // A folder under an entry's name is not the entry's text.
     if (info.isDir())
         return Failures::ofFile(path, Texts::tr("It is not a file."));
-    // The text goes to the desktop's trash, from where the user can still
-    // take it back if the diary is then not saved; only where there is no
-    // trash is it removed for good.
+    return {};
+}
+
+Result<> moveToTrash(const QString &path)
+{
+    if (!exists(path))
+        return {};
+    if (const Result<> removable = mayRemove(path); !removable.ok())
+        return removable;
+    return Trash::moveToTrash(path);
+}
+
+Result<> remove(const QString &path)
+{
+    if (!exists(path))
+        return {};
+    if (const Result<> removable = mayRemove(path); !removable.ok())
+        return removable;
     QFile file(path);
-    if ((hasTrash() && file.moveToTrash()) || file.remove())
+    if (file.remove())
         return {};
     return Failures::ofFile(path, Failures::reasonOf(file));
 }

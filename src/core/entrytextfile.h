@@ -36,8 +36,17 @@ Result<QString> readText(const QString &path);
 // The file's bytes, with the same checks as readText.
 Result<QByteArray> readContent(const QFileInfo &info);
 
-// Moves the file to the desktop's trash, or removes it where there is none.
-// A missing file counts as removed.
+// Whether the file may be removed with its entry: a link out of the entry
+// folder, or a folder under the entry's name, is not the entry's text and
+// stays. A missing file may.
+Result<> mayRemove(const QString &path);
+
+// Moves the file to the desktop's trash, from where the user can take it
+// back; fails when it may not be removed or the trash cannot take it. A
+// missing file counts as moved.
+Result<> moveToTrash(const QString &path);
+
+// Removes the file for good. A missing file counts as removed.
 Result<> remove(const QString &path);
 
 // The file's bytes for a text, and the text for a file's bytes.

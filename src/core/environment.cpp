@@ -1,13 +1,13 @@
 #include "environment.h"
 
 #include "entrynames.h"
+#include "userfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-Environment::Environment(const RegionalSettings &regional, const QString &entryFolder)
+Environment::Environment(const RegionalSettings &regional, const Result<QString> &entryFolder)
     : regional_(regional), entryFolder_(entryFolder)
 {
 }
@@ -20,26 +20,29 @@ Environment Environment::fromSystem()
     const QString installMarker;
 #endif
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString entryFolder = entryFolderFor(programFolder, installMarker, dataFolder);
+    const Result<QString> entryFolder = entryFolderFor(
+        programFolder, installMarker, UserFolders::data(QStandardPaths::AppDataLocation));
     // A folder that cannot be made shows when the first entry is saved: that
     // save is told, naming the file.
-    if (entryFolder != programFolder)
-        makePrivateFolder(entryFolder);
+    if (entryFolder.ok() && entryFolder.value() != programFolder)
+        makePrivateFolder(entryFolder.value());
 
     Environment environment(RegionalSettings::fromSystem(), entryFolder);
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!data.isEmpty())
-        environment.setJournalFolder(QDir(data).filePath(QStringLiteral("journals")));
+    const Result<QString> data = UserFolders::data(QStandardPaths::AppLocalDataLocation);
+    if (data.ok())
+        environment.setJournalFolder(QDir(data.value()).filePath(QStringLiteral("journals")));
+    else
+        environment.setJournalFolder(data.failure());
     return environment;
 }
 
-QString Environment::entryFolderFor(const QString &programFolder, const QString &installMarker,
-                                    const QString &dataFolder)
+Result<QString> Environment::entryFolderFor(const QString &programFolder,
+                                            const QString &installMarker,
+                                            const Result<QString> &dataFolder)
 {
     const bool installed =
         !installMarker.isEmpty() && QFileInfo(QDir(programFolder).filePath(installMarker)).isFile();
-    return installed ? dataFolder : programFolder;
+    return installed ? dataFolder : Result<QString>(programFolder);
 }
 
 bool Environment::makePrivateFolder(const QString &folder)
@@ -74,7 +77,10 @@ Result<QString> Environment::entryTextFile(const QString &subject, const QString
     if (!EntryNames::namesFile(subject, dateKey))
         return Failure{tr("The text of this entry cannot be opened: its subject or date cannot "
                           "name a file.")};
+    if (!entryFolder_.ok())
+        return entryFolder_.failure();
     // Joined by hand: the export and the text search ask for thousands.
+    const QString &folder = entryFolder_.value();
     const QString name = EntryNames::textFileName(subject, dateKey);
-    return entryFolder_.endsWith(u'/') ? entryFolder_ + name : entryFolder_ + u'/' + name;
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }

@@ -19,11 +19,12 @@ class Environment
     Q_DECLARE_TR_FUNCTIONS(Environment)
 
 public:
-    Environment(const RegionalSettings &regional, const QString &entryFolder);
+    Environment(const RegionalSettings &regional, const Result<QString> &entryFolder);
 
     // The user's regional settings, the system clock, the entry folder that
     // entryFolderFor() picks for this program, and journals in the user's
-    // local data folder.
+    // local data folder; where the user's data folder is not known, why there
+    // is no journal, nor an entry folder for an installed program.
     static Environment fromSystem();
 
     // Where the entry texts of the program in programFolder live. A copy kept
@@ -33,8 +34,9 @@ public:
     // install rules alone put a file at installMarker (relative to
     // programFolder); whether the folder can be written says nothing, since
     // root can write into any.
-    static QString entryFolderFor(const QString &programFolder, const QString &installMarker,
-                                  const QString &dataFolder);
+    static Result<QString> entryFolderFor(const QString &programFolder,
+                                          const QString &installMarker,
+                                          const Result<QString> &dataFolder);
 
     // Makes folder, readable by its owner alone, where it is not there yet; an
     // existing folder is left as it is. False when it cannot be made.
@@ -43,12 +45,14 @@ public:
     const RegionalSettings &regional() const { return regional_; }
     void setRegional(const RegionalSettings &regional) { regional_ = regional; }
 
-    QString entryFolder() const { return entryFolder_; }
-    void setEntryFolder(const QString &folder) { entryFolder_ = folder; }
+    // Where every entry text file lives, or why there is no such folder.
+    const Result<QString> &entryFolder() const { return entryFolder_; }
+    void setEntryFolder(const Result<QString> &folder) { entryFolder_ = folder; }
 
-    // Where the recovery journals of unsaved changes are kept; none when empty.
-    QString journalFolder() const { return journalFolder_; }
-    void setJournalFolder(const QString &folder) { journalFolder_ = folder; }
+    // Where the recovery journals of unsaved changes are kept: none when
+    // empty, and why there is none where there should be one.
+    const Result<QString> &journalFolder() const { return journalFolder_; }
+    void setJournalFolder(const Result<QString> &folder) { journalFolder_ = folder; }
 
     QDate today() const;
     QTime now() const;
@@ -66,7 +70,7 @@ public:
 
 private:
     RegionalSettings regional_;
-    QString entryFolder_;
-    QString journalFolder_;
+    Result<QString> entryFolder_;
+    Result<QString> journalFolder_ = QString();
     std::optional<QDateTime> fixedMoment_;
 };

@@ -33,6 +33,10 @@ QString textsMember(const QString &fileName)
 Result<Written> write(const QString &zipPath, const QString &diaryPath,
                       const Environment &environment, const QString &made)
 {
+    // Without the entry folder there is no text to back up or restore.
+    if (!environment.entryFolder().ok())
+        return environment.entryFolder().failure();
+    const QString entryFolder = environment.entryFolder().value();
     const Result<QByteArray> diary = WholeFile::read(QFileInfo(diaryPath), DiaryFile::MaxBytes);
     if (!diary.ok())
         return diary.failure();
@@ -50,14 +54,13 @@ Result<Written> write(const QString &zipPath, const QString &diaryPath,
             return false;
         // A diary file of the note's own name goes without the note.
         if (diaryName.compare(DiaryBackup::NoteName, Qt::CaseInsensitive) != 0) {
-            const QStringList lines =
-                DiaryBackup::noteLines(diaryName, environment.entryFolder(), made);
+            const QStringList lines = DiaryBackup::noteLines(diaryName, entryFolder, made);
             if (!zip.add(DiaryBackup::NoteName,
                          (lines.join(QLatin1String("\r\n")) + "\r\n").toUtf8(), now))
                 return false;
         }
         for (const QString &name : named.fileNames) {
-            const QFileInfo text(QDir(environment.entryFolder()).filePath(name));
+            const QFileInfo text(QDir(entryFolder).filePath(name));
             if (!EntryTextFile::exists(text)) {
                 written.missing.append(name);
                 continue;
@@ -90,7 +93,9 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
                          const QString &diaryPath, const Environment &environment,
                          const AskClash &ask)
 {
-    const QDir folder(environment.entryFolder());
+    if (!environment.entryFolder().ok())
+        return environment.entryFolder().failure();
+    const QDir folder(environment.entryFolder().value());
     if (!Environment::makePrivateFolder(folder.path()))
         return Failures::ofFile(folder.path(), tr("The folder cannot be made."));
     Restored restored;

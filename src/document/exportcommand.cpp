@@ -131,7 +131,9 @@ QString ExportCommand::whyNotThere(const QString &path) const
     if (!diary_.fileName().isEmpty() &&
         target.absoluteFilePath() == QFileInfo(diary_.fileName()).absoluteFilePath())
         return tr("An export cannot take the place of the diary file.");
-    if (target.absoluteDir().canonicalPath() == QDir(environment_.entryFolder()).canonicalPath())
+    if (environment_.entryFolder().ok() &&
+        target.absoluteDir().canonicalPath() ==
+            QDir(environment_.entryFolder().value()).canonicalPath())
         return tr("The entry folder keeps the texts of the entries; an export cannot go there.");
     return {};
 }

@@ -156,12 +156,16 @@ void EntryCommands::deleteCurrentEntry()
 {
     const int row = grid_.currentRow();
     const EntryRow entry = diary_.row(row);
-    // The row goes even when its file cannot: the diary must stay usable. A
-    // row whose names cannot name a file has none to remove.
+    // A row whose names cannot name a file has no text to remove.
     Result<> removed;
     if (const Result<QString> path = environment_.entryTextFile(entry.subject, entry.date);
-        path.ok())
-        removed = EntryTextFile::remove(path.value());
+        path.ok()) {
+        const std::optional<Result<>> discarded = discardText(path.value());
+        if (!discarded)
+            return;
+        removed = *discarded;
+    }
+    // The row goes even when its text cannot: the diary must stay usable.
     diary_.removeEntry(row);
     grid_.setCurrentCell(row, Diary::DateColumn);
     if (!removed.ok())
@@ -169,6 +173,24 @@ void EntryCommands::deleteCurrentEntry()
                          tr("The entry was deleted, but its text file could not be removed:\n%1")
                              .arg(removed.message()),
                          tr("Diary"), Messages::Icon::Exclamation);
+}
+
+// The text goes to the trash. Where the trash cannot take it, it is deleted
+// for good only when the user agrees; otherwise nothing, and the entry stays.
+std::optional<Result<>> EntryCommands::discardText(const QString &path)
+{
+    if (const Result<> removable = EntryTextFile::mayRemove(path); !removable.ok())
+        return removable;
+    const Result<> trashed = EntryTextFile::moveToTrash(path);
+    if (trashed.ok())
+        return trashed;
+    if (!Messages::askYesNo(window_,
+                            tr("The text of this entry could not go to the trash:\n%1\n\nDelete "
+                               "it for good?")
+                                .arg(trashed.message()),
+                            tr("Delete")))
+        return std::nullopt;
+    return EntryTextFile::remove(path);
 }
 
 EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *parent,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/result.h"
 #include "frmdiarydetails.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <functional>
+#include <optional>
 
 class Diary;
 class EntryGrid;
@@ -32,7 +34,9 @@ public:
     // Removes the current entry and its text file, after asking. While
     // another command runs no entry counts as selected.
     void deleteEntry(bool anotherCommandRuns);
-    // What Delete does once the user has agreed.
+    // What Delete does once the user has agreed: the entry's text goes to
+    // the trash, or, where the trash cannot take it, for good if the user
+    // agrees once more; No keeps the entry.
     void deleteCurrentEntry();
 
     // Opens the selected day's first entry in grid order, or starts a new
@@ -63,6 +67,7 @@ private:
     Opened entryForEdit(QDate selectedDate);
     Opened entryOfRow(int row) const;
     EntryDraft newDraft(QDate selectedDate) const;
+    std::optional<Result<>> discardText(const QString &path);
     void show(const Opened &entry);
 
     QWidget *window_;

@@ -370,6 +370,16 @@
         <source>Already Exist</source>
         <translation>Existiert bereits</translation>
     </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>Der Text dieses Eintrags konnte nicht in den Papierkorb verschoben werden:
+%1
+
+Endgültig löschen?</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrid</name>
@@ -694,6 +704,28 @@
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>Der Papierkorb kann dort nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>Der Papierkorb enthält zu viele Dateien dieses Namens.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>Ihr Datenordner ist nicht bekannt: HOME („%1“) ist kein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>Ihr Datenordner ist nicht bekannt.</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,16 @@
         <source>Already Exist</source>
         <translation>Ya existe</translation>
     </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>No se pudo mover el texto de esta entrada a la papelera:
+%1
+
+¿Borrarlo definitivamente?</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrid</name>
@@ -694,6 +704,28 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>No se puede crear la papelera ahí.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>La papelera contiene demasiados archivos con este nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>No se conoce su carpeta de datos: HOME («%1») no es una ruta absoluta.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>No se conoce su carpeta de datos.</translation>
     </message>
 </context>
 <context>

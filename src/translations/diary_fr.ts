@@ -370,6 +370,16 @@
         <source>Already Exist</source>
         <translation>Existe déjà</translation>
     </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>Le texte de cette entrée n’a pas pu être mis à la corbeille :
+%1
+
+Le supprimer définitivement ?</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrid</name>
@@ -694,6 +704,28 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>La corbeille ne peut pas y être créée.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>La corbeille contient trop de fichiers de ce nom.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>Votre dossier de données n’est pas connu : HOME (« %1 ») n’est pas un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>Votre dossier de données n’est pas connu.</translation>
     </message>
 </context>
 <context>
