@@ -1,8 +1,8 @@
 #include "main_window/frmdiary.h"
-#include "translations/translations.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "translations/translations.h"
 
 #include <QAbstractButton>
 #include <QLabel>

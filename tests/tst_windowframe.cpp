@@ -2,10 +2,10 @@
 // shown on a real X server by a window manager that frames them.
 #include "entries/frmdiarydetails.h"
 #include "main_window/frmdiary.h"
-#include "widgets/entrygrid.h"
-#include "widgets/twips.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
+#include "widgets/entrygrid.h"
+#include "widgets/twips.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
