@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -132,9 +133,11 @@ Figures measure(const QString &program, const QStringList &emptyWindow, int runs
 int showEmptyWindow(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // A main window as Qt makes one, with nothing of its own: a menu bar with
+    // one menu, and one line of text (Qt reads the system's fonts before it
+    // shows a window with any text at all).
     QMainWindow window;
-    // One line of text: Qt reads the system's fonts before it shows a window
-    // with any text, and every window of a program has some.
+    window.menuBar()->addMenu(QStringLiteral("&File"));
     window.setCentralWidget(new QLabel(QStringLiteral("Tallowmere")));
     window.show();
     return application.exec();

@@ -4,9 +4,9 @@
 #include <QStringList>
 
 // How long a program takes from its start until its first window is on the
-// screen: the diary's own executable next to an empty Qt window that shows a
-// line of text, each started afresh on a virtual X server of the bench's
-// own. The time ends when the X server maps the window.
+// screen: the diary's own executable next to an empty Qt main window (a menu
+// bar and a line of text), each started afresh on a virtual X server of the
+// bench's own. The time ends when the X server maps the window.
 namespace StartUpTime
 {
 
