@@ -104,7 +104,7 @@ QByteArray encode(const Diary &diary)
 {
     QByteArray out;
     out.reserve(qsizetype(diary.rowCount()) * DiaryRecord::Length);
-    diary.records().appendRecords(0, diary.entryCount(), out);
+    diary.records().writeRecords(0, diary.entryCount(), out);
     DiaryRecord().appendTo(out);
     return out;
 }
@@ -145,7 +145,7 @@ Result<> save(Diary &diary, const QString &path)
         piece.reserve(recordsPerPiece * DiaryRecord::Length);
         for (int first = 0; first < records.count(); first += recordsPerPiece) {
             piece.resize(0);
-            records.appendRecords(first, std::min(first + recordsPerPiece, records.count()), piece);
+            records.writeRecords(first, std::min(first + recordsPerPiece, records.count()), piece);
             if (file.write(piece) != piece.size())
                 return false;
         }

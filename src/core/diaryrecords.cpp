@@ -109,7 +109,7 @@ void DiaryRecords::remove(int row)
     }
 }
 
-void DiaryRecords::appendRecords(int first, int end, QByteArray &out) const
+void DiaryRecords::writeRecords(int first, int end, QByteArray &out) const
 {
     const qsizetype start = out.size();
     out.resize(start + qsizetype(end - first) * DiaryRecord::Length);

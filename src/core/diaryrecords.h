@@ -59,8 +59,9 @@ public:
     void replace(int row, const EntryRow &entry);
     void remove(int row);
 
-    // Appends the records of the rows from first up to end to out.
-    void appendRecords(int first, int end, QByteArray &out) const;
+    // Appends the records of the rows from first up to end to out, as a diary
+    // file holds them.
+    void writeRecords(int first, int end, QByteArray &out) const;
 
     // The field a text fills: encoded, cut and filled with spaces.
     static QByteArray fieldOf(const QString &text, int column);
