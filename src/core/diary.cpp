@@ -1,20 +1,5 @@
 #include "diary.h"
 
-#include "codepage.h"
-
-namespace
-{
-
-// Whether a field holds exactly this text: a text that its field would cut,
-// change or trim is in none.
-bool fitsField(const QString &text, int column)
-{
-    return text.size() <= DiaryRecords::widthOf(column) && CodePage::holds(text) &&
-           !text.startsWith(u' ') && !text.endsWith(u' ');
-}
-
-} // namespace
-
 Diary::Diary(QObject *parent) : QAbstractTableModel(parent) {}
 
 int Diary::rowCount(const QModelIndex &parent) const
@@ -76,7 +61,8 @@ int Diary::firstEntryOf(const QString &dateKey) const
 // would hold differently is in none of.
 int Diary::find(const QString &dateKey, const QString *subject) const
 {
-    if (!fitsField(dateKey, DateColumn) || (subject && !fitsField(*subject, SubjectColumn)))
+    if (!DiaryRecords::fits(dateKey, DateColumn) ||
+        (subject && !DiaryRecords::fits(*subject, SubjectColumn)))
         return -1;
     const QByteArray date = DiaryRecords::fieldOf(dateKey, DateColumn);
     const QByteArray wanted =

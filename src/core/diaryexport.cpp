@@ -491,11 +491,8 @@ public:
                 return cannotRead(Failures::ofFile(path, reason));
             return textOf(QByteArray::fromRawData(buffer_.constData(), length));
         }
-        const QFileInfo file(path);
-        if (!EntryTextFile::exists(file))
-            return cannotRead(Failures::ofFile(
-                path, QCoreApplication::translate("DiaryExport", "There is no such file.")));
-        const Result<QByteArray> content = EntryTextFile::readContent(file);
+        // A file that is not there fails with the system's own words for it.
+        const Result<QByteArray> content = EntryTextFile::readContent(QFileInfo(path));
         if (!content.ok())
             return cannotRead(content.failure());
         return textOf(content.value());

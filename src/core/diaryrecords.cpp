@@ -61,6 +61,12 @@ QByteArray DiaryRecords::fieldOf(const QString &text, int column)
     return field;
 }
 
+bool DiaryRecords::fits(const QString &text, int column)
+{
+    return text.size() <= widthOf(column) && CodePage::holds(text) && !text.startsWith(u' ') &&
+           !text.endsWith(u' ');
+}
+
 void DiaryRecords::append(const EntryRow &entry)
 {
     for (const int column : columns)

@@ -65,6 +65,9 @@ public:
 
     // The field a text fills: encoded, cut and filled with spaces.
     static QByteArray fieldOf(const QString &text, int column);
+    // Whether a field holds exactly this text: a text that its field would
+    // cut, change or trim is in no row.
+    static bool fits(const QString &text, int column);
     static constexpr int widthOf(int column)
     {
         return column == DateColumn   ? DiaryRecord::DateWidth

@@ -1,6 +1,5 @@
 #include "diarysearch.h"
 
-#include "codepage.h"
 #include "diary.h"
 #include "regionalsettings.h"
 
@@ -15,11 +14,9 @@ class LoweredField
 public:
     LoweredField(const QString &lowered, int column) : lowered_(lowered), column_(column)
     {
-        // A row's text is in the code page, as long as its field at most and
-        // without blanks around it, and so is its lower case: another text
-        // matches no row.
-        matchable_ = lowered.size() <= DiaryRecords::widthOf(column) && CodePage::holds(lowered) &&
-                     !lowered.startsWith(u' ') && !lowered.endsWith(u' ');
+        // A row's text fits its field, and so does its lower case: another
+        // text matches no row.
+        matchable_ = DiaryRecords::fits(lowered, column);
         if (matchable_)
             field_ = DiaryRecords::fieldOf(lowered, column);
     }

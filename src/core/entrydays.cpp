@@ -26,9 +26,8 @@ EntryDays::EntryDays(const Diary &diary, QObject *parent) : QObject(parent), dia
 bool EntryDays::holdsEntries(const QString &dateKey, const RegionalSettings &regional) const
 {
     const QString wanted = regional.toLower(dateKey.trimmed());
-    // A text that its field would cut or change is in no row.
-    const QByteArray field = DiaryRecords::fieldOf(wanted, Diary::DateColumn);
-    if (rows_.contains(field) && DiaryRecords::textOf(field) == wanted)
+    if (DiaryRecords::fits(wanted, Diary::DateColumn) &&
+        rows_.contains(DiaryRecords::fieldOf(wanted, Diary::DateColumn)))
         return true;
     return std::any_of(unlowered_.begin(), unlowered_.end(), [&](const QByteArray &field) {
         return DiarySearch::matchesLowered(DiaryRecords::textOf(field), wanted, regional);

@@ -35,11 +35,8 @@ QStringList splitLines(const QString &text)
 
 Result<QStringList> readEntryLines(const QString &path)
 {
-    const QFileInfo file(path);
-    if (!EntryTextFile::exists(file))
-        return cannotRead(Failures::ofFile(
-            path, QCoreApplication::translate("PrintDiary", "It does not exist.")));
-    const Result<QByteArray> content = EntryTextFile::readContent(file);
+    // A file that is not there fails with the system's own words for it.
+    const Result<QByteArray> content = EntryTextFile::readContent(QFileInfo(path));
     if (!content.ok())
         return cannotRead(content.failure());
     return splitLines(EntryTextFile::decoded(content.value()));

@@ -245,10 +245,6 @@
         <translation>Betreff:</translation>
     </message>
     <message>
-        <source>There is no such file.</source>
-        <translation>Diese Datei gibt es nicht.</translation>
-    </message>
-    <message>
         <source>The text of this entry could not be read: %1</source>
         <translation>Der Text dieses Eintrags konnte nicht gelesen werden: %1</translation>
     </message>
@@ -641,10 +637,6 @@ Endgültig löschen?</translation>
 </context>
 <context>
     <name>PrintDiary</name>
-    <message>
-        <source>It does not exist.</source>
-        <translation>Sie existiert nicht.</translation>
-    </message>
     <message>
         <source>Date</source>
         <translation>Datum</translation>

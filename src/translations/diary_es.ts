@@ -245,10 +245,6 @@
         <translation>Asunto:</translation>
     </message>
     <message>
-        <source>There is no such file.</source>
-        <translation>No existe ese archivo.</translation>
-    </message>
-    <message>
         <source>The text of this entry could not be read: %1</source>
         <translation>No se pudo leer el texto de esta entrada: %1</translation>
     </message>
@@ -641,10 +637,6 @@ Delete it for good?</source>
 </context>
 <context>
     <name>PrintDiary</name>
-    <message>
-        <source>It does not exist.</source>
-        <translation>No existe.</translation>
-    </message>
     <message>
         <source>Date</source>
         <translation>Fecha</translation>

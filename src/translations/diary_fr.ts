@@ -245,10 +245,6 @@
         <translation>Objet :</translation>
     </message>
     <message>
-        <source>There is no such file.</source>
-        <translation>Ce fichier n’existe pas.</translation>
-    </message>
-    <message>
         <source>The text of this entry could not be read: %1</source>
         <translation>Le texte de cette entrée n’a pas pu être lu : %1</translation>
     </message>
@@ -641,10 +637,6 @@ Le supprimer définitivement ?</translation>
 </context>
 <context>
     <name>PrintDiary</name>
-    <message>
-        <source>It does not exist.</source>
-        <translation>Il n’existe pas.</translation>
-    </message>
     <message>
         <source>Date</source>
         <translation>Date</translation>
