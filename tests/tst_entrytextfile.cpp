@@ -1,4 +1,6 @@
 #include "core/entrytextfile.h"
+#include "core/entrytextreader.h"
+#include "core/environment.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -11,12 +13,14 @@ namespace
 {
 
 enum class Existing { Nothing, File, Folder };
-enum class Operation { ReadText, Write, Remove };
+enum class Operation { Write, Remove };
+using Status = EntryTextReader::Text::Status;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Existing)
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Status)
 
 // The entry text file on disk: Windows-1252 (or UTF-8 behind a byte-order
 // mark for other scripts), CR LF line ends and one CR LF after the text; read
@@ -33,6 +37,8 @@ private slots:
     void readGivesText();
     void fileOperations_data();
     void fileOperations();
+    void readerAnswers_data();
+    void readerAnswers();
 
 private:
     QString path(const QString &name) const { return folder_.filePath(name); }
@@ -131,10 +137,10 @@ void tst_EntryTextFile::readGivesText()
     QFETCH(QByteArray, savedAgain);
     const QString file = path(QStringLiteral("r 12-7-2026.txt"));
     writeFileBytes(file, bytes);
-    const Result<QString> read = EntryTextFile::readText(file);
+    const Result<QByteArray> read = EntryTextFile::readContent(QFileInfo(file));
     QCOMPARE(read.message(), QString());
-    QCOMPARE(read.value(), text);
-    QVERIFY(EntryTextFile::write(file, read.value()).ok());
+    QCOMPARE(EntryTextFile::textOf(read.value()), text);
+    QVERIFY(EntryTextFile::write(file, text).ok());
     QCOMPARE(fileBytes(file), savedAgain);
 }
 
@@ -145,10 +151,6 @@ void tst_EntryTextFile::fileOperations_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("existsAfter");
 
-    QTest::newRow("reading a missing file gives an empty text")
-        << Existing::Nothing << Operation::ReadText << true << false;
-    QTest::newRow("reading a folder fails")
-        << Existing::Folder << Operation::ReadText << false << true;
     QTest::newRow("writing over a folder fails and keeps it")
         << Existing::Folder << Operation::Write << false << true;
     QTest::newRow("removing takes the file away")
@@ -178,14 +180,6 @@ void tst_EntryTextFile::fileOperations()
 
     Result<> result;
     switch (operation) {
-    case Operation::ReadText: {
-        const Result<QString> read = EntryTextFile::readText(file);
-        if (read.ok())
-            QCOMPARE(read.value(), QString());
-        else
-            result = read.failure();
-        break;
-    }
     case Operation::Write:
         result = EntryTextFile::write(file, QStringLiteral("new"));
         break;
@@ -199,6 +193,54 @@ void tst_EntryTextFile::fileOperations()
                  qPrintable(result.message()));
     QCOMPARE(EntryTextFile::exists(file), existsAfter);
     QCOMPARE(QFileInfo(file).isDir(), existing == Existing::Folder);
+}
+
+void tst_EntryTextFile::readerAnswers_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<Existing>("existing");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a text") << "lunch" << Existing::File << Status::Read << "soup\nbread";
+    QTest::newRow("no file") << "lunch" << Existing::Nothing << Status::Missing << "";
+    QTest::newRow("a folder under its name")
+        << "lunch" << Existing::Folder << Status::Unreadable << "";
+    QTest::newRow("no subject, though its file is there")
+        << "" << Existing::File << Status::NoText << "";
+    QTest::newRow("a subject that names no file")
+        << "a/b" << Existing::Nothing << Status::Unnamed << "";
+}
+
+// Every command reads an entry's text through the reader, one at a time or
+// many at once with the entry folder listed first: both say the same.
+void tst_EntryTextFile::readerAnswers()
+{
+    QFETCH(QString, subject);
+    QFETCH(Existing, existing);
+    QFETCH(Status, status);
+    QFETCH(QString, text);
+    const QTemporaryDir folder;
+    const QString dateKey = QStringLiteral("12-7-2026");
+    const QString file = folder.filePath(subject + u' ' + dateKey + QStringLiteral(".txt"));
+    if (existing == Existing::File)
+        writeFileBytes(file, QByteArrayLiteral("soup\r\nbread\r\n"));
+    if (existing == Existing::Folder)
+        QVERIFY(QDir().mkdir(file));
+    const Environment environment(
+        RegionalSettings(QLocale(QLocale::English, QLocale::UnitedStates)), folder.path());
+
+    EntryTextReader one(environment);
+    EntryTextReader many = EntryTextReader::forMany(environment);
+    for (EntryTextReader *reader : {&one, &many}) {
+        const EntryTextReader::Text read = reader->read(subject, dateKey);
+        QCOMPARE(read.status, status);
+        QCOMPARE(read.text(), text);
+        // Why there is none names the file, where the entry names one.
+        if (status == Status::Missing || status == Status::Unreadable)
+            QVERIFY2(read.why.contains(QDir::toNativeSeparators(file)), qPrintable(read.why));
+        QCOMPARE(read.why.isEmpty(), status == Status::Read || status == Status::NoText);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_EntryTextFile)

@@ -1,3 +1,4 @@
+#include "core/entrytextreader.h"
 #include "main_window/frmdiary.h"
 #include "printing/pageprinter.h"
 #include "printing/printeddocument.h"
@@ -203,7 +204,8 @@ void tst_Printing::printedLines()
                     QStringLiteral("dentist"), textFile);
 
     PrintedDocument document;
-    QVERIFY(PrintDiary(test_->diary(), 1, test_->environment(), document).ok());
+    EntryTextReader texts(test_->environment());
+    QVERIFY(PrintDiary(test_->diary(), 1, texts, document).ok());
     QStringList lines;
     for (const PrintedDocument::Line &line : document.lines) {
         lines.append(line.text);
@@ -217,7 +219,8 @@ void tst_Printing::missingTextFileStopsTheEntry()
     test_->addEntry(QStringLiteral("12-2-2026"), QStringLiteral("8:00:00 AM"),
                     QStringLiteral("lost"));
     PrintedDocument document;
-    const QString error = PrintDiary(test_->diary(), 0, test_->environment(), document).message();
+    EntryTextReader texts(test_->environment());
+    const QString error = PrintDiary(test_->diary(), 0, texts, document).message();
     const QString path = QDir::toNativeSeparators(
         test_->entryFile(QStringLiteral("lost"), QStringLiteral("12-2-2026")));
     QVERIFY2(error.contains(path), qPrintable(error));

@@ -136,17 +136,6 @@ Result<QByteArray> readContent(const QFileInfo &info)
     return WholeFile::read(info, MaxBytes);
 }
 
-Result<QString> readText(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!exists(info))
-        return QString();
-    const Result<QByteArray> content = readContent(info);
-    if (!content.ok())
-        return content.failure();
-    return textOf(content.value());
-}
-
 Result<> mayRemove(const QString &path)
 {
     const QFileInfo info(path);

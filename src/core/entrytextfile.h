@@ -27,13 +27,8 @@ Result<> write(const QString &path, const QString &text);
 // dialog busy for minutes.
 constexpr qint64 MaxBytes = 4000000;
 
-// The text as the entry dialog shows it, without the line end that saving
-// appended, so that opening and saving an entry again keeps its bytes. A
-// missing file gives an empty text; a file that is there but cannot be read
-// whole (a folder, no permission, too large) fails.
-Result<QString> readText(const QString &path);
-
-// The file's bytes, with the same checks as readText.
+// The file's bytes. A file that is not there, or cannot be read whole (a
+// folder, no permission, too large, a link out of the entry folder) fails.
 Result<QByteArray> readContent(const QFileInfo &info);
 
 // Whether the file may be removed with its entry: a link out of the entry
@@ -49,7 +44,9 @@ Result<> moveToTrash(const QString &path);
 // Removes the file for good. A missing file counts as removed.
 Result<> remove(const QString &path);
 
-// The file's bytes for a text, and the text for a file's bytes.
+// The file's bytes for a text, and for a file's bytes the text as the entry
+// dialog shows it, without the line end that saving appended, so that
+// opening and saving an entry again keeps its bytes.
 QByteArray contentOf(const QString &text);
 QString textOf(const QByteArray &content);
 // The text for a file's bytes, still encoded as in the file (a byte-order

@@ -4,7 +4,6 @@
 #include "entrytextfile.h"
 #include "environment.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 EntryTexts::EntryTexts(const Diary &diary, const Environment &environment, QObject *parent)
@@ -55,44 +54,45 @@ void EntryTexts::readTexts(const TextSearch::CaseFold &fold)
     }
     missing_ = 0;
     unreadable_ = 0;
+    // Listing the entry folder pays off for many texts, not for the few
+    // changed since the last search.
+    const auto unread = std::count_if(held_.begin(), held_.end(),
+                                      [](const Held &held) { return held.state == State::Unread; });
+    EntryTextReader reader =
+        unread > 64 ? EntryTextReader::forMany(environment_) : EntryTextReader(environment_);
     for (std::size_t row = 0; row < held_.size(); ++row) {
         Held &held = held_[row];
         if (held.state == State::Unread)
-            held = read(int(row));
+            held = read(reader, int(row));
         missing_ += held.state == State::Missing;
         unreadable_ += held.state == State::Unreadable;
     }
 }
 
-EntryTexts::Held EntryTexts::read(int row) const
+EntryTexts::Held EntryTexts::read(EntryTextReader &reader, int row) const
 {
-    const QString subject = diary_.cell(row, Diary::SubjectColumn);
-    const QString dateKey = diary_.cell(row, Diary::DateColumn);
+    const EntryTextReader::Text text = reader.read(diary_, row);
     Held held;
-    // The blank last row, or a row without a subject, is no entry with a
-    // text: the entry dialog, too, opens none for it.
-    if (subject.isEmpty()) {
+    switch (text.status) {
+    case EntryTextReader::Text::Status::NoText:
         held.state = State::NoEntry;
         return held;
-    }
-
-    QByteArray content;
-    // A row read from elsewhere may name no file the entry folder can hold.
-    const Result<QString> path = environment_.entryTextFile(subject, dateKey);
-    if (!path.ok()) {
-        held.state = State::Unreadable;
-    } else if (const QFileInfo file(path.value()); !EntryTextFile::exists(file)) {
-        held.state = State::Missing;
-    } else if (Result<QByteArray> read = EntryTextFile::readContent(file); read.ok()) {
+    case EntryTextReader::Text::Status::Read:
         held.state = State::Read;
-        content = std::move(read.value());
-    } else {
+        break;
+    case EntryTextReader::Text::Status::Missing:
+        held.state = State::Missing;
+        break;
+    case EntryTextReader::Text::Status::Unnamed:
+    case EntryTextReader::Text::Status::Unreadable:
         held.state = State::Unreadable;
+        break;
     }
-    if (EntryTextFile::isUtf8(content))
-        holdUtf8(held, subject, EntryTextFile::textOf(content));
+    const QString subject = diary_.cell(row, Diary::SubjectColumn);
+    if (EntryTextFile::isUtf8(text.content))
+        holdUtf8(held, subject, EntryTextFile::textOf(text.content));
     else
-        holdCodePage(held, subject, EntryTextFile::textBytesOf(content));
+        holdCodePage(held, subject, EntryTextFile::textBytesOf(text.content));
     return held;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entrytextreader.h"
 #include "textsearch.h"
 
 #include <QObject>
@@ -67,7 +68,7 @@ private:
     };
     void follow();
     void forget();
-    Held read(int row) const;
+    Held read(EntryTextReader &reader, int row) const;
     void holdCodePage(Held &held, const QString &subject, const QByteArray &text) const;
     void holdUtf8(Held &held, const QString &subject, const QString &text) const;
     QByteArray textOf(const Held &held) const;

@@ -15,6 +15,13 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(WholeFile)
 };
 
+Failure tooLarge(const QString &path, qint64 maxBytes)
+{
+    return Failures::ofFile(path,
+                            Texts::tr("It is larger than %1 MB, more than this program can hold.")
+                                .arg(maxBytes / 1000000));
+}
+
 } // namespace
 
 Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes)
@@ -26,20 +33,36 @@ Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failures::ofFile(path, Failures::reasonOf(file));
-    const auto tooLarge = [&] {
-        return Failures::ofFile(
-            path, Texts::tr("It is larger than %1 MB, more than this program can hold.")
-                      .arg(maxBytes / 1000000));
-    };
     if (file.size() > maxBytes)
-        return tooLarge();
+        return tooLarge(path, maxBytes);
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return Failures::ofFile(path, Failures::reasonOf(file));
     // It may have grown since its size was taken.
     if (bytes.size() > maxBytes)
-        return tooLarge();
+        return tooLarge(path, maxBytes);
     return bytes;
+}
+
+Result<qsizetype> readInto(const QString &path, qint64 maxBytes, QByteArray &buffer)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Failures::ofFile(path, Failures::reasonOf(file));
+    if (buffer.size() < 64 * 1024)
+        buffer.resize(64 * 1024);
+    qsizetype used = 0;
+    for (;;) {
+        const qint64 read = file.read(buffer.data() + used, buffer.size() - used);
+        if (read < 0)
+            return Failures::ofFile(path, Failures::reasonOf(file));
+        used += read;
+        if (used < buffer.size())
+            return used;
+        if (used > maxBytes)
+            return tooLarge(path, maxBytes);
+        buffer.resize(qMin(buffer.size() * 2, qsizetype(maxBytes) + 1));
+    }
 }
 
 Result<> write(const QString &path, const QByteArray &bytes)

@@ -20,6 +20,9 @@ namespace WholeFile
 {
 
 Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes);
+// Reads the file at path, known to be a plain file, whole into buffer, which
+// one file after another may reuse, and gives the number of bytes read.
+Result<qsizetype> readInto(const QString &path, qint64 maxBytes, QByteArray &buffer);
 
 // Replaces the file with the bytes that content writes into it, a piece at a
 // time; content returns false when the file did not take them all. A new file

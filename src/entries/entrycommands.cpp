@@ -3,6 +3,7 @@
 #include "core/diary.h"
 #include "core/entrynames.h"
 #include "core/entrytextfile.h"
+#include "core/entrytextreader.h"
 #include "core/environment.h"
 #include "widgets/busypointer.h"
 #include "widgets/entrygrid.h"
@@ -92,16 +93,21 @@ EntryCommands::Opened EntryCommands::entryOfRow(int row) const
 {
     const EntryRow cells = diary_.row(row);
     Opened entry{{cells.date, cells.time, cells.subject, {}}, {}, {}};
-    const Result<QString> path = environment_.entryTextFile(cells.subject, cells.date);
-    if (!path.ok()) {
-        entry.notice = path.message();
-        return entry;
+    const EntryTextReader::Text text = EntryTextReader(environment_).read(cells);
+    switch (text.status) {
+    case EntryTextReader::Text::Status::Read:
+        entry.draft.text = text.text();
+        break;
+    case EntryTextReader::Text::Status::Unnamed:
+        entry.notice = text.why;
+        break;
+    case EntryTextReader::Text::Status::Unreadable:
+        entry.error = text.why;
+        break;
+    case EntryTextReader::Text::Status::NoText:
+    case EntryTextReader::Text::Status::Missing:
+        break;
     }
-    const Result<QString> text = EntryTextFile::readText(path.value());
-    if (text.ok())
-        entry.draft.text = text.value();
-    else
-        entry.error = text.message();
     return entry;
 }
 

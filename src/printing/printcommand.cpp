@@ -1,6 +1,7 @@
 #include "printcommand.h"
 
 #include "core/diary.h"
+#include "core/entrytextreader.h"
 #include "frmprint.h"
 #include "pageprinter.h"
 #include "printeddocument.h"
@@ -70,8 +71,10 @@ Result<> PrintCommand::printOn(QPrinter &printer, bool all)
 Result<> PrintCommand::compose(bool all, PrintedDocument &document)
 {
     const auto [first, last] = rowsToPrint(all);
+    EntryTextReader texts =
+        all ? EntryTextReader::forMany(environment_) : EntryTextReader(environment_);
     for (int row = first; row <= last; ++row) {
-        if (Result<> added = PrintDiary(diary_, row, environment_, document); !added.ok()) {
+        if (Result<> added = PrintDiary(diary_, row, texts, document); !added.ok()) {
             moveCursorTo(row);
             return added;
         }

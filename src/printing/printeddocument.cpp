@@ -2,11 +2,10 @@
 
 #include "core/diary.h"
 #include "core/entrytextfile.h"
-#include "core/environment.h"
+#include "core/entrytextreader.h"
 #include "linewrapping.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace
 {
@@ -33,19 +32,9 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-Result<QStringList> readEntryLines(const QString &path)
-{
-    // A file that is not there fails with the system's own words for it.
-    const Result<QByteArray> content = EntryTextFile::readContent(QFileInfo(path));
-    if (!content.ok())
-        return cannotRead(content.failure());
-    return splitLines(EntryTextFile::decoded(content.value()));
-}
-
 } // namespace
 
-Result<> PrintDiary(const Diary &diary, int row, const Environment &environment,
-                    PrintedDocument &document)
+Result<> PrintDiary(const Diary &diary, int row, EntryTextReader &texts, PrintedDocument &document)
 {
     auto print = [&document](const QString &line) { document.lines.append({entryFontSize, line}); };
     const QString dateKey = diary.cell(row, Diary::DateColumn);
@@ -60,13 +49,19 @@ Result<> PrintDiary(const Diary &diary, int row, const Environment &environment,
     print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Time")) + diary.cell(row, Diary::TimeColumn));
     print(heading(QT_TRANSLATE_NOOP("PrintDiary", "Subject")) + subject);
 
-    const Result<QString> path = environment.entryTextFile(subject, dateKey);
-    if (!path.ok())
-        return path.failure();
-    const Result<QStringList> text = readEntryLines(path.value());
-    if (!text.ok())
-        return text.failure();
-    for (const QString &line : text.value()) {
+    const EntryTextReader::Text text = texts.read(subject, dateKey);
+    switch (text.status) {
+    case EntryTextReader::Text::Status::NoText:
+        return {};
+    case EntryTextReader::Text::Status::Unnamed:
+        return Failure{text.why};
+    case EntryTextReader::Text::Status::Missing:
+    case EntryTextReader::Text::Status::Unreadable:
+        return cannotRead(Failure{text.why});
+    case EntryTextReader::Text::Status::Read:
+        break;
+    }
+    for (const QString &line : splitLines(EntryTextFile::decoded(text.content))) {
         for (const QString &printed : LineWrapping::wrapLine(line))
             print(printed);
     }

@@ -6,7 +6,7 @@
 #include <QString>
 
 class Diary;
-class Environment;
+class EntryTextReader;
 
 // The lines of a print job, each with the font size it is printed in. Every
 // line is gathered here before the printer is touched, so that an entry whose
@@ -24,5 +24,4 @@ struct PrintedDocument {
 // subject as the diary holds them, then its text read line by line from its
 // entry text file and wrapped. Fails when the entry's text file cannot be
 // read.
-Result<> PrintDiary(const Diary &diary, int row, const Environment &environment,
-                    PrintedDocument &document);
+Result<> PrintDiary(const Diary &diary, int row, EntryTextReader &texts, PrintedDocument &document);
