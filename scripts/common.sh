@@ -29,10 +29,11 @@ install_packages() {
 }
 
 # Enchant 2 checks the spelling of the free text, with the English dictionary
-# at least; the program builds without them too.
+# at least; the program builds without them too. libsodium seals private
+# diaries.
 build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev
-    pkgconf libenchant-2-dev hunspell-en-us)
+    pkgconf libenchant-2-dev hunspell-en-us libsodium-dev)
 
 # build DIR [cmake options...]
 build() {
