@@ -33,7 +33,7 @@ install_packages() {
 # diaries.
 build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev
-    pkgconf libenchant-2-dev hunspell-en-us libsodium-dev)
+    pkgconf libenchant-2-dev hunspell-en-us libsodium-dev libzxcvbn-dev)
 
 # build DIR [cmake options...]
 build() {

@@ -58,7 +58,7 @@ int runOtherCopy(const QStringList &arguments)
     Diary diary;
     frmDiary window(diary, environment);
     EntryGrid &grid = *window.grid();
-    FileCommands files(&window, diary, grid);
+    FileCommands files(&window, diary, grid, environment);
     EntryCommands entries(&window, diary, grid, environment);
     if (!diaryFile.isEmpty())
         files.openDiaryFile(diaryFile);

@@ -115,14 +115,24 @@ void Diary::clear()
     load({}, QString());
 }
 
-void Diary::load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp)
+void Diary::load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp,
+                 const SharedSeal &seal)
 {
     beginResetModel();
     records_ = std::move(records);
+    // The key of the diary that was open goes with it.
+    seal_ = seal;
     endResetModel();
     fileStamp_ = stamp;
     setFileName(fileName);
     setModified(false);
+    emit privateChanged(isPrivate());
+}
+
+void Diary::setSeal(const SharedSeal &seal)
+{
+    seal_ = seal;
+    emit privateChanged(isPrivate());
 }
 
 void Diary::setFileName(const QString &fileName)

@@ -3,6 +3,7 @@
 #include "diaryrecords.h"
 #include "entryrow.h"
 #include "filestamp.h"
+#include "privateseal.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -55,8 +56,15 @@ public:
 
     // An untitled diary without entries.
     void clear();
-    // The entries of the file just read, its name and what the file was.
-    void load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp = {});
+    // The entries of the file just read, its name and what the file was; for
+    // a private diary, what it is sealed with.
+    void load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp = {},
+              const SharedSeal &seal = {});
+
+    // What a private diary is sealed with; none for a plain diary.
+    const SharedSeal &seal() const { return seal_; }
+    bool isPrivate() const { return seal_ != nullptr; }
+    void setSeal(const SharedSeal &seal);
 
     QString fileName() const { return fileName_; }
     void setFileName(const QString &fileName);
@@ -69,6 +77,7 @@ public:
 signals:
     void fileNameChanged(const QString &fileName);
     void modifiedChanged(bool modified);
+    void privateChanged(bool isPrivate);
 
     void entryAdded(const EntryRow &entry);
     void entryReplaced(const EntryRow &before, const EntryRow &after);
@@ -81,4 +90,5 @@ private:
     QString fileName_;
     FileStamp fileStamp_;
     bool modified_ = false;
+    SharedSeal seal_;
 };

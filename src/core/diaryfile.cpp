@@ -1,6 +1,7 @@
 #include "diaryfile.h"
 
 #include "diary.h"
+#include "privatediaryfile.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
@@ -122,6 +123,10 @@ DiaryRecords decode(QByteArrayView bytes)
 
 Result<> open(Diary &diary, const QString &path)
 {
+    // Its records are sealed: they never become rows of a plain diary.
+    if (PrivateDiaryFile::isPrivate(path))
+        return cannotOpen(Failures::ofFile(
+            path, DiaryFileTexts::tr("It is a private diary, which opens with its password.")));
     DiaryRecords records;
     FileStamp stamp;
     if (Result<> read = readRecords(path, records, stamp); !read.ok())
@@ -139,6 +144,8 @@ Result<> save(Diary &diary, const QString &path)
         return cannotSave(Failures::ofFile(
             path, DiaryFileTexts::tr("It holds more than a million entries, more than this "
                                      "program can open again.")));
+    if (diary.isPrivate())
+        return PrivateDiaryFile::save(diary, path);
     const DiaryRecords &records = diary.records();
     const Result<> written = WholeFile::write(path, [&records](QIODevice &file) {
         QByteArray piece;

@@ -28,13 +28,14 @@ constexpr qint64 MaxBytes = (MaxEntries + 1) * qint64(DiaryRecord::Length);
 
 // Reads the plain file at path, of at most MaxBytes, whole, and only then
 // has the diary take its entries, with path as its name and the file's stamp.
-// A file that cannot be read leaves the diary as it was.
+// A file that cannot be read leaves the diary as it was. A private diary is
+// refused here: PrivateDiaryFile opens it with its key.
 Result<> open(Diary &diary, const QString &path);
 
 // Writes the diary to path. The records go to a temporary file beside it
 // first, so the old diary stays whole until the new one is complete. On
 // success the diary takes path as its name, the new file's stamp, and counts
-// as saved.
+// as saved. A private diary is sealed as PrivateDiaryFile writes it.
 Result<> save(Diary &diary, const QString &path);
 
 } // namespace DiaryFile

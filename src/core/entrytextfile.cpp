@@ -1,6 +1,8 @@
 #include "entrytextfile.h"
 
 #include "codepage.h"
+#include "privatediary.h"
+#include "privateseal.h"
 #include "trash.h"
 #include "wholefile.h"
 
@@ -127,6 +129,20 @@ Result<> write(const QString &path, const QString &text)
     if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
         return Failures::ofFile(path, problem);
     return WholeFile::write(path, contentOf(text));
+}
+
+Result<> writeSealed(const QString &path, QByteArrayView content, const PrivateSeal &seal,
+                     const QString &dateKey, const QString &subject)
+{
+    if (const QString problem = linkProblem(QFileInfo(path)); !problem.isEmpty())
+        return Failures::ofFile(path, problem);
+    const QByteArray sealed = PrivateDiary::sealText(seal.key, dateKey, subject, content);
+    const SealResult<QByteArray> opened =
+        PrivateDiary::openText(seal.key, dateKey, subject, sealed);
+    if (!opened.ok() || opened.value() != content)
+        return Failures::ofFile(path, Texts::tr("Its sealed text did not open again, so the file "
+                                                "was left as it was."));
+    return WholeFile::write(path, sealed);
 }
 
 Result<QByteArray> readContent(const QFileInfo &info)

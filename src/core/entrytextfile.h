@@ -10,6 +10,8 @@
 // text. A text in a script the code page cannot hold is written as UTF-8
 // behind a byte-order mark, and a file that begins with the mark is read so. The text box uses "\n"
 // between lines; these functions translate. A failure names the file and says why.
+struct PrivateSeal;
+
 namespace EntryTextFile
 {
 
@@ -21,6 +23,11 @@ bool exists(const QFileInfo &info);
 
 // Replaces the file as a whole, so a failed write leaves the old text intact.
 Result<> write(const QString &path, const QString &text);
+// Replaces the file with the text's file bytes, content, sealed for the
+// entry of dateKey and subject of a private diary; the sealed bytes are
+// opened again before they replace anything.
+Result<> writeSealed(const QString &path, QByteArrayView content, const PrivateSeal &seal,
+                     const QString &dateKey, const QString &subject);
 
 // Some thousand pages: far longer than any entry written in the dialog. A
 // larger file is not read, so it can neither take all the memory nor keep the

@@ -3,6 +3,8 @@
 #include "diary.h"
 #include "entrytextfile.h"
 #include "environment.h"
+#include "privatediary.h"
+#include "privateseal.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -11,11 +13,14 @@
 
 using Status = EntryTextReader::Text::Status;
 
-EntryTextReader::EntryTextReader(const Environment &environment) : environment_(environment) {}
-
-EntryTextReader EntryTextReader::forMany(const Environment &environment)
+EntryTextReader::EntryTextReader(const Environment &environment, const PrivateSeal *seal)
+    : environment_(environment), seal_(seal)
 {
-    EntryTextReader reader(environment);
+}
+
+EntryTextReader EntryTextReader::forMany(const Environment &environment, const PrivateSeal *seal)
+{
+    EntryTextReader reader(environment, seal);
     reader.listed_ = true;
     if (!environment.entryFolder().ok())
         return reader;
@@ -45,7 +50,7 @@ EntryTextReader::Text EntryTextReader::read(const QString &subject, const QStrin
     // dialog opens it with no text and saves none.
     if (subject.isEmpty())
         return text;
-    const Result<QString> path = environment_.entryTextFile(subject, dateKey);
+    const Result<QString> path = environment_.entryTextFile(subject, dateKey, seal_);
     if (!path.ok()) {
         text.status = Status::Unnamed;
         text.why = path.message();
@@ -53,7 +58,7 @@ EntryTextReader::Text EntryTextReader::read(const QString &subject, const QStrin
     }
     text.path = path.value();
     if (listed_ && plainFiles_.contains(text.path.mid(text.path.lastIndexOf(u'/') + 1)))
-        return readListed(std::move(text));
+        return opened(readListed(std::move(text)), subject, dateKey);
 
     const QFileInfo file(text.path);
     // A file that is not there is told with the system's own words for it.
@@ -64,6 +69,25 @@ EntryTextReader::Text EntryTextReader::read(const QString &subject, const QStrin
     } else {
         text.status = EntryTextFile::exists(file) ? Status::Unreadable : Status::Missing;
         text.why = content.message();
+    }
+    return opened(std::move(text), subject, dateKey);
+}
+
+// A private diary's text, opened with its key: one that does not open is
+// damaged, or another entry's put in its place.
+EntryTextReader::Text EntryTextReader::opened(Text text, const QString &subject,
+                                              const QString &dateKey) const
+{
+    if (!seal_ || !text.ok())
+        return text;
+    SealResult<QByteArray> content =
+        PrivateDiary::openText(seal_->key, dateKey, subject, text.content);
+    if (content.ok()) {
+        text.content = std::move(content.value());
+    } else {
+        text.status = Status::Unreadable;
+        text.content.clear();
+        text.why = content.failure(text.path).message;
     }
     return text;
 }

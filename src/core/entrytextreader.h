@@ -8,6 +8,7 @@
 #include <QString>
 
 class Diary;
+struct PrivateSeal;
 class Environment;
 
 // The one place that answers "the text of this entry": the entry dialog,
@@ -22,12 +23,14 @@ class EntryTextReader
 
 public:
     // Reads one entry's text at a time, each looked up on its own.
-    explicit EntryTextReader(const Environment &environment);
+    // A private diary's texts are opened with seal.
+    explicit EntryTextReader(const Environment &environment, const PrivateSeal *seal = nullptr);
     // Reads the texts of many entries: the entry folder is listed once, so
     // that a plain file it shows is read at once, without asking the file
     // system what it is first, into a buffer that one text after another
     // reuses.
-    static EntryTextReader forMany(const Environment &environment);
+    static EntryTextReader forMany(const Environment &environment,
+                                   const PrivateSeal *seal = nullptr);
 
     struct Text {
         enum class Status {
@@ -38,8 +41,9 @@ public:
             Unreadable, // its file is there but cannot be read whole
         };
         Status status = Status::NoText;
-        // The text file's bytes, as EntryTextFile reads them. From a reader
-        // for many, they stay valid until its next read.
+        // The text file's bytes, as EntryTextFile reads them (a private
+        // diary's opened). From a reader for many, they stay valid until its
+        // next read.
         QByteArray content;
         // The file, where the entry names one.
         QString path;
@@ -57,8 +61,10 @@ public:
 
 private:
     Text readListed(Text text);
+    Text opened(Text text, const QString &subject, const QString &dateKey) const;
 
     const Environment &environment_;
+    const PrivateSeal *seal_ = nullptr;
     bool listed_ = false;
     QSet<QString> plainFiles_;
     QByteArray buffer_;

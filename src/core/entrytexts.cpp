@@ -58,8 +58,9 @@ void EntryTexts::readTexts(const TextSearch::CaseFold &fold)
     // changed since the last search.
     const auto unread = std::count_if(held_.begin(), held_.end(),
                                       [](const Held &held) { return held.state == State::Unread; });
-    EntryTextReader reader =
-        unread > 64 ? EntryTextReader::forMany(environment_) : EntryTextReader(environment_);
+    const PrivateSeal *seal = diary_.seal().get();
+    EntryTextReader reader = unread > 64 ? EntryTextReader::forMany(environment_, seal)
+                                         : EntryTextReader(environment_, seal);
     for (std::size_t row = 0; row < held_.size(); ++row) {
         Held &held = held_[row];
         if (held.state == State::Unread)

@@ -1,6 +1,8 @@
 #include "environment.h"
 
 #include "entrynames.h"
+#include "privatediary.h"
+#include "privateseal.h"
 #include "userfolders.h"
 
 #include <QCoreApplication>
@@ -72,7 +74,8 @@ QString Environment::dateKey(QDate date) const
     return EntryNames::dateKey(regional_, date);
 }
 
-Result<QString> Environment::entryTextFile(const QString &subject, const QString &dateKey) const
+Result<QString> Environment::entryTextFile(const QString &subject, const QString &dateKey,
+                                           const PrivateSeal *seal) const
 {
     if (!EntryNames::namesFile(subject, dateKey))
         return Failure{tr("The text of this entry cannot be opened: its subject or date cannot "
@@ -81,6 +84,7 @@ Result<QString> Environment::entryTextFile(const QString &subject, const QString
         return entryFolder_.failure();
     // Joined by hand: the export and the text search ask for thousands.
     const QString &folder = entryFolder_.value();
-    const QString name = EntryNames::textFileName(subject, dateKey);
+    const QString name = seal ? PrivateDiary::textFileName(seal->key, dateKey, subject)
+                              : EntryNames::textFileName(subject, dateKey);
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }

@@ -2,6 +2,7 @@
 
 #include "regionalsettings.h"
 #include "result.h"
+#include "sealing.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,6 +15,8 @@
 // regional settings, today's date and the time of day, and the entry folder
 // where every entry text file lives. The program makes one from the system
 // at start; a test makes its own and passes it to the window it builds.
+struct PrivateSeal;
+
 class Environment
 {
     Q_DECLARE_TR_FUNCTIONS(Environment)
@@ -66,11 +69,19 @@ public:
     // whose subject or date could not have come from the entry dialog would
     // name a file outside the entry folder, or none, and never reaches the
     // file system.
-    Result<QString> entryTextFile(const QString &subject, const QString &dateKey) const;
+    // A private diary's texts, sealed with seal, have names that tell nothing
+    // of either.
+    Result<QString> entryTextFile(const QString &subject, const QString &dateKey,
+                                  const PrivateSeal *seal = nullptr) const;
+
+    // What unlocking a diary protected here costs: about half a second.
+    const KeyLimits &keyLimits() const { return keyLimits_; }
+    void setKeyLimits(const KeyLimits &limits) { keyLimits_ = limits; }
 
 private:
     RegionalSettings regional_;
     Result<QString> entryFolder_;
     Result<QString> journalFolder_ = QString();
     std::optional<QDateTime> fixedMoment_;
+    KeyLimits keyLimits_ = KeyLimits::forUnlock();
 };

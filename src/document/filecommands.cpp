@@ -2,6 +2,8 @@
 
 #include "core/diary.h"
 #include "core/diaryfile.h"
+#include "core/privatediaryfile.h"
+#include "passwordcommands.h"
 #include "widgets/busypointer.h"
 #include "widgets/entrygrid.h"
 #include "widgets/filedialog.h"
@@ -26,8 +28,9 @@ QString whyNotADiaryFile(const QString &fileName)
 
 } // namespace
 
-FileCommands::FileCommands(QWidget *window, Diary &diary, EntryGrid &grid)
-    : window_(window), diary_(diary), grid_(grid)
+FileCommands::FileCommands(QWidget *window, Diary &diary, EntryGrid &grid,
+                           const Environment &environment)
+    : window_(window), diary_(diary), grid_(grid), environment_(environment)
 {
 }
 
@@ -67,6 +70,10 @@ void FileCommands::openDiaryFile(const QString &fileName)
 {
     if (!whyNotADiaryFile(fileName).isEmpty())
         return;
+    if (PrivateDiaryFile::isPrivate(fileName)) {
+        openPrivateFile(fileName);
+        return;
+    }
     Result<> opened;
     {
         BusyPointer busy;
@@ -78,6 +85,28 @@ void FileCommands::openDiaryFile(const QString &fileName)
     }
     if (!opened.ok())
         showFailure(opened.message());
+}
+
+// Asks for the password first. A damaged private diary is never told as a
+// wrong password: its last good copy is offered instead.
+void FileCommands::openPrivateFile(const QString &fileName)
+{
+    const SharedSeal seal = PasswordCommands::unlock(window_, fileName);
+    if (!seal)
+        return;
+    Result<> opened;
+    {
+        BusyPointer busy;
+        opened = PrivateDiaryFile::open(diary_, fileName, seal, environment_);
+        if (opened.ok())
+            grid_.setCurrentCell(diary_.entryCount(), Diary::SubjectColumn);
+    }
+    if (opened.ok())
+        return;
+    const QString previous =
+        PasswordCommands::offerPreviousCopy(window_, fileName, opened.message());
+    if (!previous.isEmpty())
+        openPrivateFile(previous);
 }
 
 void FileCommands::saveFile()

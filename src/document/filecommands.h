@@ -4,6 +4,7 @@
 #include <QString>
 
 class Diary;
+class Environment;
 class EntryGrid;
 class QWidget;
 
@@ -16,7 +17,7 @@ class FileCommands
     Q_DECLARE_TR_FUNCTIONS(FileCommands)
 
 public:
-    FileCommands(QWidget *window, Diary &diary, EntryGrid &grid);
+    FileCommands(QWidget *window, Diary &diary, EntryGrid &grid, const Environment &environment);
 
     void newFile();
     void openFile();
@@ -32,6 +33,10 @@ public:
     // would refuse is told, naming it.
     void openNamedFile(const QString &fileName);
 
+    // Saves the diary under its name, or asks for one; false when it was not
+    // saved.
+    bool save() { return saveUnderCurrentName(); }
+
     // Asked when the window is about to close; false keeps it open, so that
     // unsaved entries are never lost to a save that failed or was cancelled.
     bool mayCloseWindow();
@@ -42,11 +47,13 @@ private:
     bool PromptSaveDiary();
     bool WriteDiary(const QString &fileName);
     bool saveUnderCurrentName();
+    void openPrivateFile(const QString &fileName);
 
     void showFailure(const QString &message);
 
     QWidget *window_;
     Diary &diary_;
     EntryGrid &grid_;
+    const Environment &environment_;
     bool exiting_ = false;
 };

@@ -93,7 +93,8 @@ EntryCommands::Opened EntryCommands::entryOfRow(int row) const
 {
     const EntryRow cells = diary_.row(row);
     Opened entry{{cells.date, cells.time, cells.subject, {}}, {}, {}};
-    const EntryTextReader::Text text = EntryTextReader(environment_).read(cells);
+    const EntryTextReader::Text text =
+        EntryTextReader(environment_, diary_.seal().get()).read(cells);
     switch (text.status) {
     case EntryTextReader::Text::Status::Read:
         entry.draft.text = text.text();
@@ -164,7 +165,8 @@ void EntryCommands::deleteCurrentEntry()
     const EntryRow entry = diary_.row(row);
     // A row whose names cannot name a file has no text to remove.
     Result<> removed;
-    if (const Result<QString> path = environment_.entryTextFile(entry.subject, entry.date);
+    if (const Result<QString> path =
+            environment_.entryTextFile(entry.subject, entry.date, diary_.seal().get());
         path.ok()) {
         const std::optional<Result<>> discarded = discardText(path.value());
         if (!discarded)
@@ -230,8 +232,9 @@ EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *
         grid_.setCurrentCell(diary_.entryCount(), Diary::DateColumn);
     }
 
-    const Result<QString> path =
-        environment_.entryTextFile(subject, EntryNames::dateKeyOf(draft.date));
+    const QString dateKey = EntryNames::dateKeyOf(draft.date);
+    const PrivateSeal *seal = diary_.seal().get();
+    const Result<QString> path = environment_.entryTextFile(subject, dateKey, seal);
     if (!path.ok()) {
         Messages::notify(parent, path.message(), tr("Diary"), Messages::Icon::Information);
         return Saved::No;
@@ -255,7 +258,10 @@ EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *
     Result<> written;
     {
         BusyPointer busy;
-        written = EntryTextFile::write(path.value(), draft.text);
+        written =
+            seal ? EntryTextFile::writeSealed(path.value(), EntryTextFile::contentOf(draft.text),
+                                              *seal, dateKey, subject)
+                 : EntryTextFile::write(path.value(), draft.text);
     }
     if (!written.ok()) {
         Messages::notify(parent, written.message(), tr("Diary"), Messages::Icon::Exclamation);

@@ -9,6 +9,7 @@
 #include "document/backupcommand.h"
 #include "document/exportcommand.h"
 #include "document/filecommands.h"
+#include "document/passwordcommands.h"
 #include "document/recovery.h"
 #include "entries/entrycommands.h"
 #include "printing/printcommand.h"
@@ -63,7 +64,8 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     createToolbar();
     createCalendar();
     createGrid();
-    files_ = std::make_unique<FileCommands>(this, diary_, *Grid);
+    files_ = std::make_unique<FileCommands>(this, diary_, *Grid, environment_);
+    passwords_ = std::make_unique<PasswordCommands>(this, diary_, *files_, environment_);
     entries_ = std::make_unique<EntryCommands>(this, diary_, *Grid, environment_);
     printing_ = std::make_unique<PrintCommand>(this, diary_, *Grid, environment_);
     exports_ = std::make_unique<ExportCommand>(this, diary_, environment_);
@@ -151,6 +153,7 @@ void frmDiary::createMenus()
         backups_->restore();
     })->setObjectName(QStringLiteral("mnuFileRestore"));
     separate(mnuFile)->setObjectName(QStringLiteral("mnuFileSeparatorBackUp"));
+    createPasswordItems(mnuFile);
     add(mnuFile, tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
     separate(mnuFile);
     add(mnuFile, tr("E&xit"), {}, [&files] { files.exitProgram(); });
@@ -165,6 +168,32 @@ void frmDiary::createMenus()
 
     QMenu *mnuHelp = addMenu(tr("&Help"), QStringLiteral("mnuHelp"));
     add(mnuHelp, tr("&About"), {}, [this] { showAbout(); });
+}
+
+// Protect with Password, or Change and Remove Password of a private diary.
+void frmDiary::createPasswordItems(QMenu *mnuFile)
+{
+    auto add = [this, mnuFile](const QString &caption, const char *name, auto command) {
+        QAction *action = mnuFile->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, command] { run(command); });
+        return action;
+    };
+    QAction *protect =
+        add(tr("Protect with Pass&word..."), "mnuFileProtect", [this] { passwords_->protect(); });
+    QAction *change = add(tr("C&hange Password..."), "mnuFileChangePassword",
+                          [this] { passwords_->changePassword(); });
+    QAction *remove = add(tr("Re&move Password..."), "mnuFileRemovePassword",
+                          [this] { passwords_->removePassword(); });
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSeparatorPassword"));
+    const auto follow = [protect, change, remove](bool isPrivate) {
+        protect->setEnabled(!isPrivate);
+        change->setEnabled(isPrivate);
+        remove->setEnabled(isPrivate);
+    };
+    follow(diary_.isPrivate());
+    connect(&diary_, &Diary::privateChanged, this, follow);
+    connect(&diary_, &Diary::privateChanged, this, &frmDiary::showFileName);
 }
 
 void frmDiary::createToolbar()
@@ -231,7 +260,9 @@ void frmDiary::formLoad()
 void frmDiary::showFileName()
 {
     const QString fileName = diary_.fileName();
-    setWindowTitle(tr(captionPrefix) + (fileName.isEmpty() ? tr(untitled) : fileName));
+    const QString shown = fileName.isEmpty() ? tr(untitled) : fileName;
+    setWindowTitle(tr(captionPrefix) +
+                   (diary_.isPrivate() ? tr("%1 (private)").arg(shown) : shown));
 }
 
 QDate frmDiary::SelectedDate() const

@@ -15,6 +15,7 @@ class EntryTexts;
 class Environment;
 class ExportCommand;
 class FileCommands;
+class PasswordCommands;
 class MonthCalendar;
 class PictureButton;
 class PrintCommand;
@@ -58,6 +59,7 @@ protected:
 
 private:
     void createMenus();
+    void createPasswordItems(QMenu *mnuFile);
     QMenu *addMenu(const QString &title, const QString &name);
     void createToolbar();
     void createCalendar();
@@ -92,6 +94,7 @@ private:
     PictureButton *PicDelete = nullptr;
     PictureButton *PicSearch = nullptr;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<PasswordCommands> passwords_;
     std::unique_ptr<EntryCommands> entries_;
     std::unique_ptr<PrintCommand> printing_;
     std::unique_ptr<ExportCommand> exports_;

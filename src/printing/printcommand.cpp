@@ -71,8 +71,9 @@ Result<> PrintCommand::printOn(QPrinter &printer, bool all)
 Result<> PrintCommand::compose(bool all, PrintedDocument &document)
 {
     const auto [first, last] = rowsToPrint(all);
+    const PrivateSeal *seal = diary_.seal().get();
     EntryTextReader texts =
-        all ? EntryTextReader::forMany(environment_) : EntryTextReader(environment_);
+        all ? EntryTextReader::forMany(environment_, seal) : EntryTextReader(environment_, seal);
     for (int row = first; row <= last; ++row) {
         if (Result<> added = PrintDiary(diary_, row, texts, document); !added.ok()) {
             moveCursorTo(row);

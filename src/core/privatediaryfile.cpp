@@ -1,0 +1,283 @@
+#include "privatediaryfile.h"
+
+#include "diary.h"
+#include "diaryfile.h"
+#include "entrytextfile.h"
+#include "entrytextreader.h"
+#include "environment.h"
+#include "privatediary.h"
+#include "wholefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <filesystem>
+
+namespace
+{
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PrivateDiaryFile)
+};
+
+// Room for the header and the seal of every piece of the largest diary.
+constexpr qint64 maxFileBytes = DiaryFile::MaxBytes + DiaryFile::MaxBytes / 1000 + 64 * 1024;
+
+// Stands beside a diary while its protection is being finished: the clear
+// texts of its entries are still there to be removed.
+QString protectingMarkOf(const QString &path)
+{
+    return path + QStringLiteral(".protecting");
+}
+
+Failure cannotOpen(const QString &why)
+{
+    return {Texts::tr("The diary could not be opened.\n\n%1").arg(why)};
+}
+
+Failure cannotSave(const QString &why)
+{
+    return {Texts::tr("The diary could not be saved.\n\n%1").arg(why)};
+}
+
+std::filesystem::path fileSystemPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// Keeps the diary file that is there as the last good version: a second
+// name for the same file, which the new file then replaces under the first
+// name, so it costs no copy. Where the file system has no second names, a
+// copy.
+void keepPreviousCopy(const QString &path)
+{
+    const QString previous = PrivateDiaryFile::previousCopyOf(path);
+    if (!PrivateDiaryFile::isPrivate(path))
+        return;
+    QFile::remove(previous);
+    std::error_code error;
+    std::filesystem::create_hard_link(fileSystemPath(path), fileSystemPath(previous), error);
+    if (error)
+        QFile::copy(path, previous);
+}
+
+// The texts of the rows, each file once.
+template <typename Each>
+Result<> forEachText(const Diary &diary, EntryTextReader &reader, Each each)
+{
+    QSet<QString> done;
+    for (int row = 0; row < diary.entryCount(); ++row) {
+        const EntryRow entry = diary.row(row);
+        const EntryTextReader::Text text = reader.read(entry);
+        if (text.status == EntryTextReader::Text::Status::Unreadable)
+            return Failure{text.why};
+        if (!text.ok() || done.contains(text.path))
+            continue;
+        done.insert(text.path);
+        if (Result<> written = each(entry, text); !written.ok())
+            return written;
+    }
+    return {};
+}
+
+void removeAll(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        QFile::remove(path);
+}
+
+} // namespace
+
+namespace PrivateDiaryFile
+{
+
+QString previousCopyOf(const QString &path)
+{
+    // A diary file's name, so that Open takes it as any other diary.
+    const bool dry = path.endsWith(QLatin1String(".dry"), Qt::CaseInsensitive);
+    return (dry ? path.chopped(4) : path) + QStringLiteral(" (previous).dry");
+}
+
+bool isPrivate(const QString &path)
+{
+    // A file too large for any diary is told so, whatever it begins with.
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || info.size() > maxFileBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    return PrivateHeader::isPrivate(file.read(PrivateHeader::Length));
+}
+
+SealResult<PrivateHeader> readHeader(const QString &path, QString &why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = cannotOpen(Failures::ofFile(path, Failures::reasonOf(file)).message).message;
+        return SealError::Damaged;
+    }
+    SealResult<PrivateHeader> header = PrivateHeader::read(file.read(PrivateHeader::Length));
+    if (!header.ok())
+        why = cannotOpen(header.failure(path).message).message;
+    return header;
+}
+
+Result<> open(Diary &diary, const QString &path, const SharedSeal &seal,
+              const Environment &environment)
+{
+    const Result<QByteArray> bytes = WholeFile::read(QFileInfo(path), maxFileBytes);
+    if (!bytes.ok())
+        return cannotOpen(bytes.message());
+    const SealResult<QByteArray> records = PrivateDiary::openDiary(bytes.value(), seal->key);
+    if (!records.ok())
+        return cannotOpen(records.failure(path).message);
+    FileStamp::Reading reading;
+    reading.add(bytes.value());
+    diary.load(DiaryFile::decode(records.value()), path, reading.stampOf(path), seal);
+
+    // A protection cut short left clear texts beside their sealed ones.
+    if (QFileInfo::exists(protectingMarkOf(path))) {
+        EntryTextReader sealed(environment, seal.get());
+        const Result<> finished =
+            forEachText(diary, sealed, [&](const EntryRow &entry, const EntryTextReader::Text &) {
+                if (const Result<QString> clear =
+                        environment.entryTextFile(entry.subject, entry.date);
+                    clear.ok())
+                    return EntryTextFile::remove(clear.value());
+                return Result<>();
+            });
+        if (finished.ok())
+            QFile::remove(protectingMarkOf(path));
+    }
+    return {};
+}
+
+Result<> save(Diary &diary, const QString &path)
+{
+    const SharedSeal seal = diary.seal();
+    const QByteArray records = DiaryFile::encode(diary);
+    const QByteArray sealed = PrivateDiary::sealDiary(seal->header, seal->key, records);
+    // What goes to disk must open again, or it does not replace anything.
+    if (const SealResult<QByteArray> opened = PrivateDiary::openDiary(sealed, seal->key);
+        !opened.ok() || opened.value() != records)
+        return cannotSave(Failures::ofFile(path, Texts::tr("Its sealed contents did not open "
+                                                           "again, so the file was left as it "
+                                                           "was."))
+                              .message);
+    keepPreviousCopy(path);
+    if (const Result<> written = WholeFile::write(path, sealed); !written.ok())
+        return cannotSave(written.message());
+    diary.setFileName(path);
+    diary.setFileStamp(FileStamp::of(path));
+    diary.setModified(false);
+    return {};
+}
+
+Result<> protect(Diary &diary, const SharedSeal &seal, const Environment &environment)
+{
+    const QString path = diary.fileName();
+    // Every text sealed first: until the diary file is replaced, the plain
+    // diary and its texts stay as they were.
+    QStringList sealedTexts;
+    EntryTextReader clear = EntryTextReader::forMany(environment);
+    const Result<> sealedAll =
+        forEachText(diary, clear, [&](const EntryRow &entry, const EntryTextReader::Text &text) {
+            const Result<QString> target =
+                environment.entryTextFile(entry.subject, entry.date, seal.get());
+            if (!target.ok())
+                return Result<>(target.failure());
+            const Result<> written = EntryTextFile::writeSealed(target.value(), text.content, *seal,
+                                                                entry.date, entry.subject);
+            if (written.ok())
+                sealedTexts.append(target.value());
+            return written;
+        });
+    if (!sealedAll.ok()) {
+        removeAll(sealedTexts);
+        return sealedAll;
+    }
+
+    if (const Result<> marked = WholeFile::write(protectingMarkOf(path), QByteArray());
+        !marked.ok()) {
+        removeAll(sealedTexts);
+        return marked;
+    }
+    diary.setSeal(seal);
+    if (const Result<> saved = save(diary, path); !saved.ok()) {
+        diary.setSeal({});
+        removeAll(sealedTexts);
+        QFile::remove(protectingMarkOf(path));
+        return saved;
+    }
+
+    // The diary is private now; its texts in the clear go for good, not to
+    // the trash, where they would stay readable.
+    EntryTextReader sealed(environment, seal.get());
+    const Result<> removed =
+        forEachText(diary, sealed, [&](const EntryRow &entry, const EntryTextReader::Text &) {
+            const Result<QString> plain = environment.entryTextFile(entry.subject, entry.date);
+            return plain.ok() ? EntryTextFile::remove(plain.value()) : Result<>();
+        });
+    if (removed.ok())
+        QFile::remove(protectingMarkOf(path));
+    return removed;
+}
+
+Result<> changePassword(Diary &diary, const SharedSeal &seal)
+{
+    const QString path = diary.fileName();
+    const SharedSeal before = diary.seal();
+    diary.setSeal(seal);
+    if (const Result<> saved = save(diary, path); !saved.ok()) {
+        diary.setSeal(before);
+        return saved;
+    }
+    // The last good copy would still open with the old password: it goes
+    // once the new file is proven on disk.
+    const Result<QByteArray> written = WholeFile::read(QFileInfo(path), maxFileBytes);
+    if (written.ok() && PrivateDiary::openDiary(written.value(), seal->key).ok())
+        QFile::remove(previousCopyOf(path));
+    return {};
+}
+
+Result<> removeProtection(Diary &diary, const Environment &environment)
+{
+    const QString path = diary.fileName();
+    const SharedSeal seal = diary.seal();
+    QStringList clearTexts;
+    QStringList sealedTexts;
+    EntryTextReader sealed = EntryTextReader::forMany(environment, seal.get());
+    const Result<> writtenAll =
+        forEachText(diary, sealed, [&](const EntryRow &entry, const EntryTextReader::Text &text) {
+            const Result<QString> target = environment.entryTextFile(entry.subject, entry.date);
+            if (!target.ok())
+                return Result<>(target.failure());
+            sealedTexts.append(text.path);
+            // A clear text already there is another diary's of the same
+            // entry; it stays.
+            if (EntryTextFile::exists(target.value()))
+                return Result<>();
+            const Result<> written = WholeFile::write(target.value(), text.content);
+            if (written.ok())
+                clearTexts.append(target.value());
+            return written;
+        });
+    if (!writtenAll.ok()) {
+        removeAll(clearTexts);
+        return writtenAll;
+    }
+    diary.setSeal({});
+    if (const Result<> saved = DiaryFile::save(diary, path); !saved.ok()) {
+        diary.setSeal(seal);
+        removeAll(clearTexts);
+        return saved;
+    }
+    removeAll(sealedTexts);
+    QFile::remove(previousCopyOf(path));
+    return {};
+}
+
+} // namespace PrivateDiaryFile
