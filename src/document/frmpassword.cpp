@@ -205,7 +205,7 @@ frmRecoveryKey::frmRecoveryKey(const QString &recoveryKey, const QString &diaryN
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     txtRecoveryKey->setFont(fixed);
     txtRecoveryKey->setMinimumWidth(
-        QFontMetrics(fixed).horizontalAdvance(recoveryKey + QStringLiteral("MM")));
+        QFontMetrics(fixed).horizontalAdvance(recoveryKey + QStringLiteral("MMMMMM")));
     layout->addWidget(txtRecoveryKey);
 
     auto *buttons = new QHBoxLayout;
