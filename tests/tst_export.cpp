@@ -1,6 +1,6 @@
-#include "core/diaryexport.h"
 #include "core/entrytextfile.h"
 #include "document/exportcommand.h"
+#include "exchange/diaryexport.h"
 #include "main_window/frmdiary.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"

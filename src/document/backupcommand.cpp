@@ -1,8 +1,8 @@
 #include "backupcommand.h"
 
-#include "backupfile.h"
 #include "core/diary.h"
 #include "core/environment.h"
+#include "exchange/backupfile.h"
 #include "filecommands.h"
 #include "widgets/busypointer.h"
 #include "widgets/filedialog.h"

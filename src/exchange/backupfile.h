@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/diarybackup.h"
 #include "core/result.h"
+#include "diarybackup.h"
 
 #include <QString>
 #include <QStringList>

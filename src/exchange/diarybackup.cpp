@@ -1,7 +1,7 @@
 #include "diarybackup.h"
 
-#include "entrynames.h"
-#include "environment.h"
+#include "core/entrynames.h"
+#include "core/environment.h"
 
 #include <QCoreApplication>
 #include <QDir>

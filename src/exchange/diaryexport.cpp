@@ -1,12 +1,12 @@
 #include "diaryexport.h"
 
-#include "codepage.h"
-#include "diary.h"
-#include "entrynames.h"
-#include "entrytextfile.h"
-#include "environment.h"
-#include "regionalsettings.h"
-#include "wholefile.h"
+#include "core/codepage.h"
+#include "core/diary.h"
+#include "core/entrynames.h"
+#include "core/entrytextfile.h"
+#include "core/environment.h"
+#include "core/regionalsettings.h"
+#include "core/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
