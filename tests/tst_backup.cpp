@@ -294,9 +294,9 @@ void tst_Backup::namesLeadingOutAreRefused()
     QVERIFY(file.open(QIODevice::WriteOnly));
     {
         ZipArchive::Writer writer(file);
-        QVERIFY(writer.add("week.dry", record("12-7-2026", "", "x") + blankRecord, {}));
-        QVERIFY(writer.add(name, "outside\r\n", {}));
-        QVERIFY(writer.finish());
+        QVERIFY(writer.add("week.dry", record("12-7-2026", "", "x") + blankRecord, {}).ok());
+        QVERIFY(writer.add(name, "outside\r\n", {}).ok());
+        QVERIFY(writer.finish().ok());
     }
     QVERIFY(file.commit());
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <optional>
 
@@ -166,25 +167,40 @@ void BackupCommand::restore()
     if (target.isEmpty())
         return;
 
-    // The question about a text is asked with the normal arrow.
+    // A long restore shows its progress, and Cancel takes back what it
+    // wrote. The question about a text is asked with the normal arrow.
+    QProgressDialog progress(tr("Restoring the backup..."), tr("&Cancel"), 0, 1000, window_);
+    progress.setObjectName(QStringLiteral("dlgRestoreProgress"));
+    progress.setWindowTitle(tr("Restore from Backup"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setValue(0);
     std::optional<BusyPointer> busy;
     busy.emplace();
     std::optional<BackupFile::Clash> forAll;
-    const Result<BackupFile::Restored> restored =
-        BackupFile::restore(zip, contents.value(), target, environment_,
-                            [&](const QString &name, const QString &beside) {
-                                busy.reset();
-                                const BackupFile::Clash answer = askAboutText(name, beside, forAll);
-                                busy.emplace();
-                                return answer;
-                            });
+    const Result<BackupFile::Restored> restored = BackupFile::restore(
+        zip, contents.value(), target, environment_,
+        [&](const QString &name, const QString &beside) {
+            busy.reset();
+            const BackupFile::Clash answer = askAboutText(name, beside, forAll);
+            busy.emplace();
+            return answer;
+        },
+        [&progress](int perMille) {
+            progress.setValue(perMille);
+            return !progress.wasCanceled();
+        });
     busy.reset();
+    progress.reset();
     if (!restored.ok()) {
         Messages::notify(window_,
-                         tr("Restoring stopped.") + QStringLiteral("\n\n") + restored.message(),
+                         tr("Nothing was restored.") + QStringLiteral("\n\n") + restored.message(),
                          tr("Restore from Backup"), Messages::Icon::Exclamation);
         return;
     }
+    if (restored->cancelled)
+        return;
 
     QStringList lines = {tr("The diary was restored to %1.").arg(QDir::toNativeSeparators(target)),
                          QString()};
@@ -199,6 +215,10 @@ void BackupCommand::restore()
     if (!restored->besides.isEmpty()) {
         lines.append(tr("Texts of the backup put beside those there:"));
         lines << listed(restored->besides);
+    }
+    if (!restored->notNamed.isEmpty()) {
+        lines.append(tr("Texts of the backup that no entry of its diary names, left out:"));
+        lines << listed(restored->notNamed);
     }
     lines << QString() << tr("Open the restored diary now?");
     if (Messages::askYesNo(window_, lines.join(u'\n'), tr("Restore from Backup")))

@@ -166,21 +166,29 @@ Result<Contents> contentsOf(const QStringList &memberNames)
 {
     const QString folder = TextsFolder + u'/';
     QStringList rootFiles;
+    // Each file a member restores to, to find one that comes twice; a set,
+    // so that a zip of many members is checked in time that grows with
+    // their number alone.
+    QSet<QString> restoredNames;
+    restoredNames.reserve(memberNames.size());
     for (const QString &name : memberNames) {
-        const QString restored =
-            name.startsWith(folder) ? fileNameOf(name.mid(folder.size())) : fileNameOf(name);
+        const bool inFolder = name.startsWith(folder);
+        const QString restored = inFolder ? fileNameOf(name.mid(folder.size())) : fileNameOf(name);
         const bool folderItself = name == folder;
         if (leadsOut(name) || (!folderItself && !isPlainFileName(restored)))
             return Failure{
                 tr("The backup holds %1, a name that would lead out of its folder.").arg(name)};
         if (!name.contains(u'/'))
             rootFiles.append(name);
-        else if (!name.startsWith(folder))
+        else if (!inFolder)
             return Failure{tr("This is not a backup of a diary: it holds %1.").arg(name)};
+        const QString key = (inFolder ? folder : QString()) + restored;
+        if (restoredNames.contains(key))
+            return Failure{tr("The backup holds %1 more than once, so it is damaged.").arg(name)};
+        restoredNames.insert(key);
     }
-    // A diary file of the note's own name is the only file beside the texts.
-    if (rootFiles.size() > 1)
-        rootFiles.removeAll(NoteName);
+    // The note is no diary: a zip of the note and texts alone holds none.
+    rootFiles.removeAll(NoteName);
     if (rootFiles.size() != 1)
         return Failure{tr("This is not a backup of a diary: it does not hold one diary file.")};
     return Contents{rootFiles.front(), fileNameOf(rootFiles.front())};
