@@ -99,11 +99,6 @@ QDate DateKeyReader::readSpelledOut(const QString &key) const
     return {};
 }
 
-QDate dayOf(const QString &dateKey, const RegionalSettings &regional)
-{
-    return DateKeyReader(regional).dayOf(dateKey);
-}
-
 bool isRefusedInSubject(QChar character)
 {
     static const QString refused = QStringLiteral("\"()*/:<>?\\");

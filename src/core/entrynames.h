@@ -46,9 +46,6 @@ private:
     QStringList shortFormats_;
 };
 
-// The day one date key names under the regional settings, as above.
-QDate dayOf(const QString &dateKey, const RegionalSettings &regional);
-
 // The characters a subject cannot hold, since it is part of a file name:
 // " ( ) * / : < > ? \ and the control characters.
 bool isRefusedInSubject(QChar character);
