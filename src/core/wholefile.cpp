@@ -17,6 +17,13 @@ struct Texts {
 
 } // namespace
 
+Failure tooLarge(const QString &path, qint64 maxBytes)
+{
+    return Failures::ofFile(path,
+                            Texts::tr("It is larger than %1 MB, more than this program can hold.")
+                                .arg(maxBytes / 1000000));
+}
+
 Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes)
 {
     const QString path = info.filePath();
@@ -26,19 +33,14 @@ Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failures::ofFile(path, Failures::reasonOf(file));
-    const auto tooLarge = [&] {
-        return Failures::ofFile(
-            path, Texts::tr("It is larger than %1 MB, more than this program can hold.")
-                      .arg(maxBytes / 1000000));
-    };
     if (file.size() > maxBytes)
-        return tooLarge();
+        return tooLarge(path, maxBytes);
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return Failures::ofFile(path, Failures::reasonOf(file));
     // It may have grown since its size was taken.
     if (bytes.size() > maxBytes)
-        return tooLarge();
+        return tooLarge(path, maxBytes);
     return bytes;
 }
 

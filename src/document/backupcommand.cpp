@@ -20,14 +20,9 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BackupCommand", text);
-}
-
 QString zipFilter()
 {
-    return QCoreApplication::translate("BackupCommand", "Zip files (*.zip)");
+    return BackupCommand::tr("Zip files (*.zip)");
 }
 
 // Names one to a line; a long list ends with how many more there are.
@@ -39,8 +34,7 @@ QStringList listed(const QStringList &names)
         lines.append(QStringLiteral("    ") + names[i]);
     if (names.size() > shownMost)
         lines.append(QStringLiteral("    ") +
-                     QCoreApplication::translate("BackupCommand", "and %1 more")
-                         .arg(names.size() - shownMost));
+                     BackupCommand::tr("and %1 more").arg(names.size() - shownMost));
     return lines;
 }
 
@@ -271,17 +265,8 @@ QString BackupCommand::whereToRestore(const QString &diaryName)
 {
     const QString target = DiaryFileDialog::chooseFileToSave(
         window_, tr("Restore the Diary File As"), QDir(diaryFolder()).filePath(diaryName),
-        QCoreApplication::translate("DiaryFileDialog", "People Files (*.dry)"),
-        QStringLiteral("dry"));
-    if (target.isEmpty())
-        return {};
-    // The same question as Save As asks.
-    if (QFileInfo::exists(target) &&
-        !Messages::askYesNo(window_,
-                            QCoreApplication::translate("FileCommands",
-                                                        "This Diary file already exists. Replace "
-                                                        "existing Diary by over writing it?"),
-                            QCoreApplication::translate("FileCommands", "Over Write?")))
+        DiaryFileDialog::diaryFilter(), QStringLiteral("dry"));
+    if (target.isEmpty() || !files_.mayReplaceDiaryFile(target))
         return {};
     return target;
 }

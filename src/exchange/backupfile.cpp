@@ -24,10 +24,10 @@ namespace
 
 constexpr qint64 noteMaxBytes = 1000000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BackupFile", text);
-}
+// The texts of this file in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackupFile)
+};
 
 QString textsMember(const QString &fileName)
 {
@@ -45,8 +45,8 @@ Result<std::vector<ZipArchive::Member>> checkedMembers(const QString &zipPath)
     for (const ZipArchive::Member &member : members.value()) {
         unpacked += member.size;
         if (member.size > MaxUnpackedBytes || unpacked > MaxUnpackedBytes)
-            return Failures::ofFile(zipPath, tr("Its files would come to more than %1 MB "
-                                                "unpacked, more than a diary's backup can.")
+            return Failures::ofFile(zipPath, Texts::tr("Its files would come to more than %1 MB "
+                                                       "unpacked, more than a diary's backup can.")
                                                  .arg(MaxUnpackedBytes / 1000000));
     }
     return members;
@@ -221,7 +221,7 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
         return environment.entryFolder().failure();
     const QDir folder(environment.entryFolder().value());
     if (!Environment::makePrivateFolder(folder.path()))
-        return Failures::ofFile(folder.path(), tr("The folder cannot be made."));
+        return Failures::ofFile(folder.path(), Texts::tr("The folder cannot be made."));
     // The zip is looked at again: it may have changed since it was chosen.
     const Result<std::vector<ZipArchive::Member>> members = checkedMembers(zipPath);
     if (!members.ok())
@@ -236,7 +236,7 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
     if (!checked.ok())
         return checked.failure();
     if (checked->diaryMember != contents.diaryMember)
-        return Failures::ofFile(zipPath, tr("The zip file changed while it was restored."));
+        return Failures::ofFile(zipPath, Texts::tr("The zip file changed while it was restored."));
 
     Restored restored;
     // Thousandths of the whole: checking the members is the first half,
@@ -361,10 +361,11 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
                              const QString &where) -> Result<> {
         if (!disk.isValid() || bytes <= disk.bytesAvailable())
             return {};
-        return Failures::ofFile(where, tr("There is not room enough: the restore needs %1 MB "
+        return Failures::ofFile(where,
+                                Texts::tr("There is not room enough: the restore needs %1 MB "
                                           "here, and the disk has %2 MB free.")
-                                           .arg(megabytes(bytes))
-                                           .arg(disk.bytesAvailable() / 1000000));
+                                    .arg(megabytes(bytes))
+                                    .arg(disk.bytesAvailable() / 1000000));
     };
     const Result<> room = oneDisk ? roomFor(textsDisk, textBytes + diary.size(), folder.path())
                                   : roomFor(textsDisk, textBytes, folder.path());
@@ -392,8 +393,8 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
             // Nothing stands under the name: it was free when checked, and
             // a file that came since is never replaced unasked.
             if (EntryTextFile::exists(text.path))
-                return Failures::ofFile(text.path, tr("A file of this name came while the "
-                                                      "backup was restored."));
+                return Failures::ofFile(text.path, Texts::tr("A file of this name came while the "
+                                                             "backup was restored."));
             const Result<> written = WholeFile::write(text.path, bytes);
             if (written.ok())
                 undo.added(text.path);
@@ -402,7 +403,7 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
         const QFileInfo file(text.path);
         // A link, or anything but a plain file, is never written through.
         if (file.isSymLink() || !file.isFile())
-            return Failures::ofFile(text.path, tr("It is no longer a plain file."));
+            return Failures::ofFile(text.path, Texts::tr("It is no longer a plain file."));
         const QString aside = asideName(text.path);
         QFile old(text.path);
         if (!old.rename(aside))
@@ -421,7 +422,8 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
         [&](const ZipArchive::Member &member, const QByteArray &bytes) -> Result<> {
             const PlannedText &text = *planned.value(member.name);
             if (member.size != text.member.size || member.crc != text.member.crc)
-                return Failures::ofFile(zipPath, tr("The zip file changed while it was restored."));
+                return Failures::ofFile(zipPath,
+                                        Texts::tr("The zip file changed while it was restored."));
             if (Result<> written = writeText(text, bytes); !written.ok())
                 return written;
             writeDone += member.size + 1;
@@ -436,8 +438,8 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
         Failure failure = wrote.failure();
         if (!notBack.isEmpty())
             failure.message += QStringLiteral("\n\n") +
-                               tr("These files could not be put back as they were:") + u'\n' +
-                               notBack.join(u'\n');
+                               Texts::tr("These files could not be put back as they were:") +
+                               u'\n' + notBack.join(u'\n');
         if (restored.cancelled && notBack.isEmpty())
             return restored;
         return failure;

@@ -6,7 +6,6 @@
 #include "core/wholefile.h"
 #include "exportformat.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -51,11 +50,10 @@ public:
             return {{}, false, named.message()};
         const QString &path = named.value();
         if (plainFiles_.contains(path.mid(path.lastIndexOf(u'/') + 1))) {
-            QString reason;
-            const qsizetype length = readPlainFile(path, reason);
-            if (!reason.isEmpty())
-                return cannotRead(Failures::ofFile(path, reason));
-            return textOf(QByteArray::fromRawData(buffer_.constData(), length));
+            const Result<qsizetype> length = readPlainFile(path);
+            if (!length.ok())
+                return cannotRead(length.failure());
+            return textOf(QByteArray::fromRawData(buffer_.constData(), length.value()));
         }
         // A file that is not there fails with the system's own words for it.
         const Result<QByteArray> content = EntryTextFile::readContent(QFileInfo(path));
@@ -68,32 +66,23 @@ private:
     // Reads a plain file whole into the buffer, which one file after another
     // reuses, and returns its length; up to the entry text's limit, as the
     // entry dialog reads it.
-    qsizetype readPlainFile(const QString &path, QString &reason)
+    Result<qsizetype> readPlainFile(const QString &path)
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            reason = file.errorString();
-            return 0;
-        }
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return Failures::ofFile(path, Failures::reasonOf(file));
         if (buffer_.size() < 64 * 1024)
             buffer_.resize(64 * 1024);
         qsizetype used = 0;
         for (;;) {
             const qint64 read = file.read(buffer_.data() + used, buffer_.size() - used);
-            if (read < 0) {
-                reason = file.errorString();
-                return 0;
-            }
+            if (read < 0)
+                return Failures::ofFile(path, Failures::reasonOf(file));
             used += read;
             if (used < buffer_.size())
                 return used;
-            if (used > EntryTextFile::MaxBytes) {
-                reason =
-                    QCoreApplication::translate(
-                        "WholeFile", "It is larger than %1 MB, more than this program can hold.")
-                        .arg(EntryTextFile::MaxBytes / 1000000);
-                return 0;
-            }
+            if (used > EntryTextFile::MaxBytes)
+                return WholeFile::tooLarge(path, EntryTextFile::MaxBytes);
             buffer_.resize(qMin(buffer_.size() * 2, qsizetype(EntryTextFile::MaxBytes) + 1));
         }
     }
@@ -102,9 +91,7 @@ private:
     {
         return {{},
                 false,
-                QCoreApplication::translate("DiaryExport",
-                                            "The text of this entry could not be read: %1")
-                    .arg(why.message)};
+                ExportTexts::tr("The text of this entry could not be read: %1").arg(why.message)};
     }
 
     const Environment &environment_;

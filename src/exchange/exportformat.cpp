@@ -6,7 +6,6 @@
 #include "markdownwriter.h"
 #include "plaintextwriter.h"
 
-#include <QCoreApplication>
 #include <cstring>
 
 namespace DiaryExport
@@ -107,7 +106,7 @@ QString FormatWriter::labelText(Label which)
     static const char *const words[] = {QT_TRANSLATE_NOOP("DiaryExport", "Date:"),
                                         QT_TRANSLATE_NOOP("DiaryExport", "Time:"),
                                         QT_TRANSLATE_NOOP("DiaryExport", "Subject:")};
-    return QCoreApplication::translate("DiaryExport", words[which]);
+    return ExportTexts::tr(words[which]);
 }
 
 std::unique_ptr<FormatWriter> writerOf(Format format, const RegionalSettings &regional)

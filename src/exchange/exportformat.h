@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <initializer_list>
@@ -18,6 +19,11 @@ class RegionalSettings;
 // lines, and the replacement of the bytes a format must escape.
 namespace DiaryExport
 {
+
+// The words of the export in the user's language.
+struct ExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(DiaryExport)
+};
 
 // What an entry's text is: the bytes of its file, in UTF-8 or in the code
 // page, its lines still ending as in the file; or why it could not be read.

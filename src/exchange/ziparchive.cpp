@@ -17,22 +17,22 @@ namespace ZipArchive
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZipArchive", text);
-}
+// The texts of this file in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ZipArchive)
+};
 
 Failure notAZip(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return Failures::ofFile(path, tr("There is no such file."));
-    return Failures::ofFile(path, tr("It is not a zip file, or it is damaged."));
+        return Failures::ofFile(path, Texts::tr("There is no such file."));
+    return Failures::ofFile(path, Texts::tr("It is not a zip file, or it is damaged."));
 }
 
 Failure damaged(const QString &path, const QString &member)
 {
     return Failures::ofFile(
-        path, tr("Its member %1 cannot be read: the zip file is damaged.").arg(member));
+        path, Texts::tr("Its member %1 cannot be read: the zip file is damaged.").arg(member));
 }
 
 // Unpacks a member, opened raw, into bytes: no more than stated, and only
@@ -139,7 +139,7 @@ Failure Writer::failureOf(int zipError) const
     else
         reason = device_.errorString();
     if (reason.isEmpty())
-        reason = tr("The zip file could not be written (error %1).").arg(zipError);
+        reason = Texts::tr("The zip file could not be written (error %1).").arg(zipError);
     const auto *file = qobject_cast<const QFileDevice *>(&device_);
     return file ? Failures::ofFile(file->fileName(), reason) : Failure{reason};
 }
@@ -180,14 +180,14 @@ Result<std::vector<Member>> membersIn(const QString &path, qint64 maxMembers)
     // listed, and the listing stops there too.
     if (zip.getEntriesCount() > maxMembers)
         return Failures::ofFile(
-            path,
-            tr("It holds more than %1 files, more than a diary's backup can.").arg(maxMembers));
+            path, Texts::tr("It holds more than %1 files, more than a diary's backup can.")
+                      .arg(maxMembers));
     std::vector<Member> members;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         if (qint64(members.size()) >= maxMembers)
             return Failures::ofFile(
-                path,
-                tr("It holds more than %1 files, more than a diary's backup can.").arg(maxMembers));
+                path, Texts::tr("It holds more than %1 files, more than a diary's backup can.")
+                          .arg(maxMembers));
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info) ||
             info.uncompressedSize > quint64(std::numeric_limits<qint64>::max()))
@@ -215,8 +215,8 @@ Result<> readEach(const QString &path, const std::function<qint64(const QString 
         if (maxBytes < 0)
             continue;
         if (info.uncompressedSize > quint64(maxBytes))
-            return Failures::ofFile(path, tr("Its member %1 is larger than %2 MB, more than "
-                                             "this program can hold.")
+            return Failures::ofFile(path, Texts::tr("Its member %1 is larger than %2 MB, more than "
+                                                    "this program can hold.")
                                               .arg(info.name)
                                               .arg(maxBytes / 1000000));
         const Member stated{info.name, qint64(info.uncompressedSize), info.crc};
