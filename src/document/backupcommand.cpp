@@ -176,8 +176,12 @@ void BackupCommand::restore()
     const Result<BackupFile::Restored> restored = BackupFile::restore(
         zip, contents.value(), target, environment_,
         [&](const QString &name, const QString &beside) {
+            // The progress stays hidden while the user answers, and its time
+            // to show counts again from the answer.
             busy.reset();
+            progress.reset();
             const BackupFile::Clash answer = askAboutText(name, beside, forAll);
+            progress.setValue(0);
             busy.emplace();
             return answer;
         },

@@ -435,14 +435,13 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
         wrote = WholeFile::write(diaryPath, diary);
     if (!wrote.ok() || restored.cancelled) {
         const QStringList notBack = undo.undo();
-        Failure failure = wrote.failure();
-        if (!notBack.isEmpty())
-            failure.message += QStringLiteral("\n\n") +
-                               Texts::tr("These files could not be put back as they were:") +
-                               u'\n' + notBack.join(u'\n');
-        if (restored.cancelled && notBack.isEmpty())
-            return restored;
-        return failure;
+        if (notBack.isEmpty())
+            return restored.cancelled ? Result<Restored>(restored) : wrote.failure();
+        QStringList message;
+        if (!wrote.ok())
+            message << wrote.message() << QString();
+        message << Texts::tr("These files could not be put back as they were:") << notBack;
+        return Failure{message.join(u'\n')};
     }
     undo.keep();
     tell(1000);
