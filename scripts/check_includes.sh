@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the folders of src/ depend on each other one way only:
-#   core <- widgets, translations, spelling <- document, entries, search, printing, about <- main_window <- main.cpp
+#   core <- exchange, widgets, translations, spelling
+#        <- document, entries, search, printing, about <- main_window <- main.cpp, commandline
 # A file may include files of its own folder and of folders below it, never of
 # a folder above it or beside it. Prints each include that breaks this and
 # fails when there is one.
@@ -10,10 +11,10 @@ src=$(cd "$(dirname "${BASH_SOURCE[0]}")/../src" && pwd)
 level() {
     case $1 in
     core) echo 0 ;;
-    widgets | translations | spelling) echo 1 ;;
+    exchange | widgets | translations | spelling) echo 1 ;;
     document | entries | search | printing | about) echo 2 ;;
     main_window) echo 3 ;;
-    main.cpp) echo 4 ;;
+    main.cpp | commandline.cpp | commandline.h) echo 4 ;;
     *) echo "" ;;
     esac
 }

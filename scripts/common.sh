@@ -32,7 +32,7 @@ install_packages() {
 # at least; the program builds without them too. libsodium seals private
 # diaries.
 build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev zlib1g-dev
     pkgconf libenchant-2-dev hunspell-en-us libsodium-dev libzxcvbn-dev)
 
 # build DIR [cmake options...]

@@ -19,8 +19,9 @@ bash "$project_root/scripts/check_includes.sh"
 # The spelling is tested with real dictionaries, so Enchant must be found.
 build "$project_root/build" -DDIARY_WERROR=ON -DDIARY_SPELLING=ON
 
-# The core and its tests live on Qt Core alone.
-for core_test in "$project_root"/build/tests/tst_diary "$project_root"/build/tests/tst_diaryfile; do
+# The core, the exchange library and their tests live on Qt Core alone.
+for core_test in "$project_root"/build/tests/tst_diary "$project_root"/build/tests/tst_diaryfile \
+    "$project_root"/build/tests/tst_exchange; do
     if ldd "$core_test" | grep -q 'libQt6\(Gui\|Widgets\)'; then
         echo "test.sh: $(basename "$core_test") links Qt Gui or Widgets" >&2
         exit 1

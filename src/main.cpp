@@ -1,4 +1,4 @@
-#include "core/commandline.h"
+#include "commandline.h"
 #include "core/diary.h"
 #include "core/environment.h"
 #include "main_window/frmdiary.h"

@@ -1,7 +1,6 @@
-#include "core/diarybackup.h"
 #include "core/diaryfile.h"
 #include "core/entrytextfile.h"
-#include "document/ziparchive.h"
+#include "exchange/ziparchive.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
 #include "support/testfiles.h"
@@ -48,8 +47,6 @@ class tst_Backup : public QObject
 private slots:
     void init();
     void cleanup();
-    void zipNamesAreSafeEverywhere_data();
-    void zipNamesAreSafeEverywhere();
     void backUpUnzips();
     void unsavedChangesAreAsked_data();
     void unsavedChangesAreAsked();
@@ -109,30 +106,6 @@ void tst_Backup::backUp(const QString &message, QMessageBox::Icon icon)
         dialogs.expectMessage(message, "Back Up", icon);
     test_->triggerMenu("mnuFileBackUp");
     VERIFY_DIALOGS(dialogs);
-}
-
-void tst_Backup::zipNamesAreSafeEverywhere_data()
-{
-    QTest::addColumn<QString>("name");
-    for (const char *name : {"a|b 12-8-2026.txt", "con.dry", "Nul", "lpt1 .txt", "100% done.txt",
-                             "week:1.dry", "end.", "end ", "tab\there", "back\\slash"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-    QTest::newRow("letters") << QStringLiteral("\u0436\u00e9 \U0001F600.txt");
-}
-
-// What Windows refuses in a name never reaches the zip, and every name
-// comes back as it was.
-void tst_Backup::zipNamesAreSafeEverywhere()
-{
-    QFETCH(QString, name);
-    const QString zipName = DiaryBackup::zipNameOf(name);
-    for (const QChar character : zipName)
-        QVERIFY2(!QStringLiteral("\"*/:<>?\\|").contains(character) && character >= u' ',
-                 qPrintable(zipName));
-    QVERIFY(!zipName.endsWith(u'.') && !zipName.endsWith(u' '));
-    const QString device = zipName.section(u'.', 0, 0).trimmed().toUpper();
-    QVERIFY(!QStringList({"CON", "NUL", "LPT1"}).contains(device));
-    QCOMPARE(DiaryBackup::fileNameOf(zipName), name);
 }
 
 // The zip passes unzip -t, holds the diary file, the note and the texts
@@ -294,9 +267,9 @@ void tst_Backup::namesLeadingOutAreRefused()
     QVERIFY(file.open(QIODevice::WriteOnly));
     {
         ZipArchive::Writer writer(file);
-        QVERIFY(writer.add("week.dry", record("12-7-2026", "", "x") + blankRecord, {}));
-        QVERIFY(writer.add(name, "outside\r\n", {}));
-        QVERIFY(writer.finish());
+        QVERIFY(writer.add("week.dry", record("12-7-2026", "", "x") + blankRecord, {}).ok());
+        QVERIFY(writer.add(name, "outside\r\n", {}).ok());
+        QVERIFY(writer.finish().ok());
     }
     QVERIFY(file.commit());
 

@@ -27,6 +27,7 @@ private slots:
     void namesFile_data();
     void namesFile();
     void everyLocaleKeyFitsItsRecord();
+    void everyLocaleKeyReadsBack();
     void everyLocaleLowerCaseIsStorable();
     void everyLocaleTimeLeavesNoTraceOfTheZone();
 };
@@ -155,6 +156,27 @@ void tst_EntryNames::namesFile()
 // Over every regional setting Qt knows: a key fits the record's field, holds
 // only what the code page stores and what a file name may hold, and comes back
 // from a record unchanged, so that an entry finds its text after Save and Open.
+// The export puts entries in date order by reading their keys back: under
+// every regional setting a key made today names its day again.
+void tst_EntryNames::everyLocaleKeyReadsBack()
+{
+    const QList<QDate> days = {QDate(1999, 1, 5), QDate(1999, 11, 23), QDate(2026, 12, 7),
+                               QDate(2026, 3, 14), QDate(2100, 10, 1)};
+    QStringList wrong;
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        const RegionalSettings regional(locale);
+        const EntryNames::DateKeyReader reader(regional);
+        for (const QDate day : days) {
+            const QString key = EntryNames::dateKey(regional, day);
+            if (reader.dayOf(key) != day)
+                wrong.append(locale.name() + u' ' + key + u' ' +
+                             reader.dayOf(key).toString(Qt::ISODate));
+        }
+    }
+    QCOMPARE(wrong, QStringList());
+}
+
 void tst_EntryNames::everyLocaleKeyFitsItsRecord()
 {
     const QList<QDate> days = {QDate(1999, 1, 5), QDate(1999, 11, 23), QDate(2026, 12, 7),

@@ -1,6 +1,6 @@
-#include "core/diaryexport.h"
 #include "core/entrytextfile.h"
 #include "document/exportcommand.h"
+#include "exchange/diaryexport.h"
 #include "main_window/frmdiary.h"
 #include "support/modaldialogs.h"
 #include "support/testdiary.h"
@@ -66,8 +66,6 @@ private slots:
     void cleanup();
     void textsShowExactly_data();
     void textsShowExactly();
-    void order_data();
-    void order();
     void throughTheWindow();
     void cancelLeavesNoFile();
 
@@ -150,49 +148,6 @@ void tst_Export::textsShowExactly()
         QVERIFY(bytes.contains(subject.toUtf8()));
         break;
     }
-}
-
-void tst_Export::order_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QDate>("from");
-    QTest::addColumn<QDate>("to");
-    QTest::addColumn<QString>("exported");
-    QTest::addColumn<int>("undated");
-
-    const QStringList american = {"12-9-2026", "1-15-2025", "garbage", "12-1-2026", "12-9-2026"};
-    QTest::newRow("by date, unreadable last")
-        << "en_US" << american << QDate() << QDate() << "b d a e c" << 0;
-    QTest::newRow("days of December")
-        << "en_US" << american << QDate(2026, 12, 1) << QDate(2026, 12, 31) << "d a e" << 1;
-    QTest::newRow("digit form, two-digit years")
-        << "en_US" << QStringList{"12-07-2026", "1-5-99", "12-1-26", "2026-12-07"} << QDate()
-        << QDate() << "b c a d" << 0;
-    QTest::newRow("dotted day first")
-        << "de_DE" << QStringList{"07.12.2026", "31.01.2026", "1.2.2026"} << QDate() << QDate()
-        << "b c a" << 0;
-}
-
-void tst_Export::order()
-{
-    QFETCH(QString, locale);
-    QFETCH(QStringList, keys);
-    QFETCH(QDate, from);
-    QFETCH(QDate, to);
-    test_->useRegionalSettings(locale.toLatin1().constData());
-    for (int i = 0; i < keys.size(); ++i)
-        test_->addEntry(keys[i], "7:05:31 PM", QString(QChar(u'a' + i)));
-    std::optional<DiaryExport::Days> days;
-    if (from.isValid())
-        days = DiaryExport::Days{from, to};
-    const DiaryExport::Selection selection =
-        DiaryExport::select(test_->diary(), test_->environment().regional(), days);
-    QStringList subjects;
-    for (const int row : selection.rows)
-        subjects.append(test_->diary().cell(row, Diary::SubjectColumn));
-    QTEST(subjects.join(u' '), "exported");
-    QTEST(selection.undated, "undated");
 }
 
 // The menu item, the options, the file dialog and the closing message that

@@ -15,14 +15,14 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(WholeFile)
 };
 
+} // namespace
+
 Failure tooLarge(const QString &path, qint64 maxBytes)
 {
     return Failures::ofFile(path,
                             Texts::tr("It is larger than %1 MB, more than this program can hold.")
                                 .arg(maxBytes / 1000000));
 }
-
-} // namespace
 
 Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes)
 {

@@ -24,6 +24,9 @@ Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes);
 // one file after another may reuse, and gives the number of bytes read.
 Result<qsizetype> readInto(const QString &path, qint64 maxBytes, QByteArray &buffer);
 
+// Why a file of more than maxBytes is not read.
+Failure tooLarge(const QString &path, qint64 maxBytes);
+
 // Replaces the file with the bytes that content writes into it, a piece at a
 // time; content returns false when the file did not take them all. A new file
 // is readable and writable by its owner alone; a file that is there keeps its

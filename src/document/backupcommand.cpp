@@ -1,8 +1,8 @@
 #include "backupcommand.h"
 
-#include "backupfile.h"
 #include "core/diary.h"
 #include "core/environment.h"
+#include "exchange/backupfile.h"
 #include "filecommands.h"
 #include "widgets/busypointer.h"
 #include "widgets/filedialog.h"
@@ -13,20 +13,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <optional>
 
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BackupCommand", text);
-}
-
 QString zipFilter()
 {
-    return QCoreApplication::translate("BackupCommand", "Zip files (*.zip)");
+    return BackupCommand::tr("Zip files (*.zip)");
 }
 
 // Names one to a line; a long list ends with how many more there are.
@@ -38,8 +34,7 @@ QStringList listed(const QStringList &names)
         lines.append(QStringLiteral("    ") + names[i]);
     if (names.size() > shownMost)
         lines.append(QStringLiteral("    ") +
-                     QCoreApplication::translate("BackupCommand", "and %1 more")
-                         .arg(names.size() - shownMost));
+                     BackupCommand::tr("and %1 more").arg(names.size() - shownMost));
     return lines;
 }
 
@@ -166,25 +161,44 @@ void BackupCommand::restore()
     if (target.isEmpty())
         return;
 
-    // The question about a text is asked with the normal arrow.
+    // A long restore shows its progress, and Cancel takes back what it
+    // wrote. The question about a text is asked with the normal arrow.
+    QProgressDialog progress(tr("Restoring the backup..."), tr("&Cancel"), 0, 1000, window_);
+    progress.setObjectName(QStringLiteral("dlgRestoreProgress"));
+    progress.setWindowTitle(tr("Restore from Backup"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setValue(0);
     std::optional<BusyPointer> busy;
     busy.emplace();
     std::optional<BackupFile::Clash> forAll;
-    const Result<BackupFile::Restored> restored =
-        BackupFile::restore(zip, contents.value(), target, environment_,
-                            [&](const QString &name, const QString &beside) {
-                                busy.reset();
-                                const BackupFile::Clash answer = askAboutText(name, beside, forAll);
-                                busy.emplace();
-                                return answer;
-                            });
+    const Result<BackupFile::Restored> restored = BackupFile::restore(
+        zip, contents.value(), target, environment_,
+        [&](const QString &name, const QString &beside) {
+            // The progress stays hidden while the user answers, and its time
+            // to show counts again from the answer.
+            busy.reset();
+            progress.reset();
+            const BackupFile::Clash answer = askAboutText(name, beside, forAll);
+            progress.setValue(0);
+            busy.emplace();
+            return answer;
+        },
+        [&progress](int perMille) {
+            progress.setValue(perMille);
+            return !progress.wasCanceled();
+        });
     busy.reset();
+    progress.reset();
     if (!restored.ok()) {
         Messages::notify(window_,
-                         tr("Restoring stopped.") + QStringLiteral("\n\n") + restored.message(),
+                         tr("Nothing was restored.") + QStringLiteral("\n\n") + restored.message(),
                          tr("Restore from Backup"), Messages::Icon::Exclamation);
         return;
     }
+    if (restored->cancelled)
+        return;
 
     QStringList lines = {tr("The diary was restored to %1.").arg(QDir::toNativeSeparators(target)),
                          QString()};
@@ -199,6 +213,10 @@ void BackupCommand::restore()
     if (!restored->besides.isEmpty()) {
         lines.append(tr("Texts of the backup put beside those there:"));
         lines << listed(restored->besides);
+    }
+    if (!restored->notNamed.isEmpty()) {
+        lines.append(tr("Texts of the backup that no entry of its diary names, left out:"));
+        lines << listed(restored->notNamed);
     }
     lines << QString() << tr("Open the restored diary now?");
     if (Messages::askYesNo(window_, lines.join(u'\n'), tr("Restore from Backup")))
@@ -251,17 +269,8 @@ QString BackupCommand::whereToRestore(const QString &diaryName)
 {
     const QString target = DiaryFileDialog::chooseFileToSave(
         window_, tr("Restore the Diary File As"), QDir(diaryFolder()).filePath(diaryName),
-        QCoreApplication::translate("DiaryFileDialog", "People Files (*.dry)"),
-        QStringLiteral("dry"));
-    if (target.isEmpty())
-        return {};
-    // The same question as Save As asks.
-    if (QFileInfo::exists(target) &&
-        !Messages::askYesNo(window_,
-                            QCoreApplication::translate("FileCommands",
-                                                        "This Diary file already exists. Replace "
-                                                        "existing Diary by over writing it?"),
-                            QCoreApplication::translate("FileCommands", "Over Write?")))
+        DiaryFileDialog::diaryFilter(), QStringLiteral("dry"));
+    if (target.isEmpty() || !files_.mayReplaceDiaryFile(target))
         return {};
     return target;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,8 @@ enum class Clash;
 // entry folder, asking before it replaces a text that is there.
 class BackupCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(BackupCommand)
+
 public:
     BackupCommand(QWidget *window, const Diary &diary, const Environment &environment,
                   FileCommands &files);

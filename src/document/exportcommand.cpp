@@ -14,22 +14,17 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportCommand", text);
-}
-
 QString filterOf(DiaryExport::Format format)
 {
     switch (format) {
     case DiaryExport::Format::Markdown:
-        return QCoreApplication::translate("ExportCommand", "Markdown files (*.md)");
+        return ExportCommand::tr("Markdown files (*.md)");
     case DiaryExport::Format::Html:
-        return QCoreApplication::translate("ExportCommand", "Web pages (*.html *.htm)");
+        return ExportCommand::tr("Web pages (*.html *.htm)");
     case DiaryExport::Format::PlainText:
         break;
     }
-    return QCoreApplication::translate("ExportCommand", "Text files (*.txt)");
+    return ExportCommand::tr("Text files (*.txt)");
 }
 
 } // namespace
@@ -112,8 +107,8 @@ QString ExportCommand::chooseFile(DiaryExport::Format format)
         extension);
     if (path.isEmpty())
         return {};
-    if (const QString why = whyNotThere(path); !why.isEmpty()) {
-        tell(tr("Nothing was exported.") + QStringLiteral("\n\n") + why, true);
+    if (const Result<> there = mayGoThere(path); !there.ok()) {
+        tell(tr("Nothing was exported.") + QStringLiteral("\n\n") + there.message(), true);
         return {};
     }
     if (QFileInfo::exists(path) &&
@@ -125,16 +120,17 @@ QString ExportCommand::chooseFile(DiaryExport::Format format)
 }
 
 // An export must not take the place of the diary's own files.
-QString ExportCommand::whyNotThere(const QString &path) const
+Result<> ExportCommand::mayGoThere(const QString &path) const
 {
     const QFileInfo target(path);
     if (!diary_.fileName().isEmpty() &&
         target.absoluteFilePath() == QFileInfo(diary_.fileName()).absoluteFilePath())
-        return tr("An export cannot take the place of the diary file.");
+        return Failure{tr("An export cannot take the place of the diary file.")};
     if (environment_.entryFolder().ok() &&
         target.absoluteDir().canonicalPath() ==
             QDir(environment_.entryFolder().value()).canonicalPath())
-        return tr("The entry folder keeps the texts of the entries; an export cannot go there.");
+        return Failure{
+            tr("The entry folder keeps the texts of the entries; an export cannot go there.")};
     return {};
 }
 

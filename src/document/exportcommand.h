@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/diaryexport.h"
+#include "exchange/diaryexport.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 class Diary;
@@ -14,6 +15,8 @@ class QWidget;
 // stay as they were.
 class ExportCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(ExportCommand)
+
 public:
     ExportCommand(QWidget *window, const Diary &diary, const Environment &environment);
 
@@ -35,7 +38,7 @@ public:
 
 private:
     QString chooseFile(DiaryExport::Format format);
-    QString whyNotThere(const QString &path) const;
+    Result<> mayGoThere(const QString &path) const;
     void tellExported(const QString &path, const Exported &exported);
     void tell(const QString &text, bool problem);
 

@@ -14,16 +14,17 @@
 namespace
 {
 
-// Why Open takes no diary from a file of this name; empty when it does. Only
-// the last three letters count, without a dot before them: a file named
+// Whether Open takes a diary from a file of this name, or why not. Only the
+// last three letters count, without a dot before them: a file named
 // "week.laundry" is opened as a diary too.
-QString whyNotADiaryFile(const QString &fileName)
+Result<> mayBeADiaryFile(const QString &fileName)
 {
     if (fileName.right(3).compare(QLatin1String("dry"), Qt::CaseInsensitive) != 0)
-        return FileCommands::tr("Only a file whose name ends in dry is opened as a diary.");
+        return Failure{
+            FileCommands::tr("Only a file whose name ends in dry is opened as a diary.")};
     if (!QFileInfo::exists(fileName))
-        return FileCommands::tr("There is no such file.");
-    return QString();
+        return Failure{FileCommands::tr("There is no such file.")};
+    return {};
 }
 
 } // namespace
@@ -58,9 +59,9 @@ void FileCommands::openNamedFile(const QString &fileName)
         return;
     // Open's dialog lets the user choose again, so it refuses a name silently;
     // a name given from outside has no dialog to go back to, so it is told.
-    const QString refusal = whyNotADiaryFile(fileName);
-    if (!refusal.isEmpty()) {
-        showFailure(tr("The diary %1 could not be opened.\n\n%2").arg(fileName, refusal));
+    if (const Result<> diaryFile = mayBeADiaryFile(fileName); !diaryFile.ok()) {
+        showFailure(
+            tr("The diary %1 could not be opened.\n\n%2").arg(fileName, diaryFile.message()));
         return;
     }
     openDiaryFile(fileName);
@@ -68,7 +69,7 @@ void FileCommands::openNamedFile(const QString &fileName)
 
 void FileCommands::openDiaryFile(const QString &fileName)
 {
-    if (!whyNotADiaryFile(fileName).isEmpty())
+    if (!mayBeADiaryFile(fileName).ok())
         return;
     if (PrivateDiaryFile::isPrivate(fileName)) {
         openPrivateFile(fileName);
@@ -119,15 +120,19 @@ void FileCommands::saveFileAs()
     const QString chosen = DiaryFileDialog::chooseToSave(window_, diary_.fileName());
     if (chosen.isEmpty())
         return;
-    // The dialog does not warn about overwriting; this question does. The old
-    // file is only replaced once the new one has been written whole.
-    if (QFileInfo::exists(chosen) &&
-        !Messages::askYesNo(window_,
-                            tr("This Diary file already exists. Replace existing Diary by over "
-                               "writing it?"),
-                            tr("Over Write?")))
-        return;
-    WriteDiary(chosen);
+    // The old file is only replaced once the new one has been written whole.
+    if (mayReplaceDiaryFile(chosen))
+        WriteDiary(chosen);
+}
+
+// The file dialog does not warn about overwriting; this question does.
+bool FileCommands::mayReplaceDiaryFile(const QString &fileName)
+{
+    return !QFileInfo::exists(fileName) ||
+           Messages::askYesNo(window_,
+                              tr("This Diary file already exists. Replace existing Diary by over "
+                                 "writing it?"),
+                              tr("Over Write?"));
 }
 
 void FileCommands::exitProgram()

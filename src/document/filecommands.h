@@ -41,6 +41,10 @@ public:
     // unsaved entries are never lost to a save that failed or was cancelled.
     bool mayCloseWindow();
 
+    // Asks, as Save As does, before a file of this name is replaced by a
+    // diary file; true when there is none or the user says so.
+    bool mayReplaceDiaryFile(const QString &fileName);
+
 private:
     // Each returns false when the calling command must not go on: the user
     // cancelled a dialog, or a failure has been shown.

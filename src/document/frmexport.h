@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/diaryexport.h"
+#include "exchange/diaryexport.h"
 
 #include <QDate>
 #include <QDialog>

@@ -76,10 +76,6 @@
         <translation>Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <source>Restoring stopped.</source>
-        <translation>Die Wiederherstellung wurde abgebrochen.</translation>
-    </message>
-    <message>
         <source>The diary was restored to %1.</source>
         <translation>Das Tagebuch wurde als %1 wiederhergestellt.</translation>
     </message>
@@ -135,12 +131,48 @@
         <source>Restore the Diary File As</source>
         <translation>Tagebuchdatei wiederherstellen als</translation>
     </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Die Sicherung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Texts of the backup that no entry of its diary names, left out:</source>
+        <translation>Texte der Sicherung, die kein Eintrag ihres Tagebuchs nennt, ausgelassen:</translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
     <message>
         <source>The folder cannot be made.</source>
         <translation>Der Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
+        <translation>Ihre Dateien ergäben entpackt mehr als %1 MB, mehr als die Sicherung eines Tagebuchs fassen kann.</translation>
+    </message>
+    <message>
+        <source>The zip file changed while it was restored.</source>
+        <translation>Die Zip-Datei hat sich während der Wiederherstellung geändert.</translation>
+    </message>
+    <message>
+        <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
+        <translation>Es ist nicht genug Platz: Die Wiederherstellung braucht hier %1 MB, und auf dem Datenträger sind %2 MB frei.</translation>
+    </message>
+    <message>
+        <source>A file of this name came while the backup was restored.</source>
+        <translation>Eine Datei dieses Namens ist während der Wiederherstellung entstanden.</translation>
+    </message>
+    <message>
+        <source>It is no longer a plain file.</source>
+        <translation>Das ist keine gewöhnliche Datei mehr.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back as they were:</source>
+        <translation>Diese Dateien konnten nicht in ihren vorigen Zustand zurückgebracht werden:</translation>
     </message>
 </context>
 <context>
@@ -228,6 +260,10 @@
     <message>
         <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
         <translation>Ein Zeichen, das manche Systeme in Dateinamen ablehnen, ist als %XX geschrieben, dem Code des Zeichens (%7C für |); Aus Sicherung wiederherstellen setzt es zurück.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1 more than once, so it is damaged.</source>
+        <translation>Die Sicherung enthält %1 mehr als einmal, sie ist also beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +784,14 @@ Endgültig löschen?</translation>
     <message>
         <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
         <translation>Ihr Bestandteil %1 ist größer als %2 MB, mehr als dieses Programm fassen kann.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be written (error %1).</source>
+        <translation>Die Zip-Datei konnte nicht geschrieben werden (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
+        <translation>Sie enthält mehr als %1 Dateien, mehr als die Sicherung eines Tagebuchs fassen kann.</translation>
     </message>
 </context>
 <context>

@@ -76,10 +76,6 @@
         <translation>No se restauró nada.</translation>
     </message>
     <message>
-        <source>Restoring stopped.</source>
-        <translation>La restauración se detuvo.</translation>
-    </message>
-    <message>
         <source>The diary was restored to %1.</source>
         <translation>El diario se restauró en %1.</translation>
     </message>
@@ -135,12 +131,48 @@
         <source>Restore the Diary File As</source>
         <translation>Restaurar el archivo de diario como</translation>
     </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restaurando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Texts of the backup that no entry of its diary names, left out:</source>
+        <translation>Textos de la copia que ninguna entrada de su diario nombra, omitidos:</translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
     <message>
         <source>The folder cannot be made.</source>
         <translation>No se puede crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
+        <translation>Sus archivos ocuparían más de %1 MB descomprimidos, más de lo que puede contener la copia de seguridad de un diario.</translation>
+    </message>
+    <message>
+        <source>The zip file changed while it was restored.</source>
+        <translation>El archivo zip cambió mientras se restauraba.</translation>
+    </message>
+    <message>
+        <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
+        <translation>No hay espacio suficiente: la restauración necesita aquí %1 MB y el disco tiene %2 MB libres.</translation>
+    </message>
+    <message>
+        <source>A file of this name came while the backup was restored.</source>
+        <translation>Apareció un archivo con este nombre mientras se restauraba la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>It is no longer a plain file.</source>
+        <translation>Ya no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back as they were:</source>
+        <translation>Estos archivos no se pudieron dejar como estaban:</translation>
     </message>
 </context>
 <context>
@@ -228,6 +260,10 @@
     <message>
         <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
         <translation>Un carácter que algunos sistemas rechazan en los nombres de archivo se escribe como %XX, el código del carácter (%7C para |); Restaurar copia de seguridad lo devuelve.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1 more than once, so it is damaged.</source>
+        <translation>La copia de seguridad contiene %1 más de una vez, así que está dañada.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +784,14 @@ Delete it for good?</source>
     <message>
         <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
         <translation>Su elemento %1 ocupa más de %2 MB, más de lo que este programa puede contener.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be written (error %1).</source>
+        <translation>No se pudo escribir el archivo zip (error %1).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
+        <translation>Contiene más de %1 archivos, más de los que puede contener la copia de seguridad de un diario.</translation>
     </message>
 </context>
 <context>

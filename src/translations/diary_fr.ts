@@ -76,10 +76,6 @@
         <translation>Rien n’a été restauré.</translation>
     </message>
     <message>
-        <source>Restoring stopped.</source>
-        <translation>La restauration s’est arrêtée.</translation>
-    </message>
-    <message>
         <source>The diary was restored to %1.</source>
         <translation>Le journal a été restauré dans %1.</translation>
     </message>
@@ -135,12 +131,48 @@
         <source>Restore the Diary File As</source>
         <translation>Restaurer le fichier journal sous</translation>
     </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restauration de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Texts of the backup that no entry of its diary names, left out:</source>
+        <translation>Textes de la sauvegarde qu’aucune entrée de son journal ne nomme, laissés de côté :</translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
     <message>
         <source>The folder cannot be made.</source>
         <translation>Le dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
+        <translation>Ses fichiers dépasseraient %1 Mo une fois décompressés, plus que ne peut contenir la sauvegarde d’un journal.</translation>
+    </message>
+    <message>
+        <source>The zip file changed while it was restored.</source>
+        <translation>Le fichier zip a changé pendant la restauration.</translation>
+    </message>
+    <message>
+        <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
+        <translation>Il n’y a pas assez de place : la restauration a besoin ici de %1 Mo, et le disque n’a que %2 Mo de libres.</translation>
+    </message>
+    <message>
+        <source>A file of this name came while the backup was restored.</source>
+        <translation>Un fichier de ce nom est apparu pendant la restauration de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>It is no longer a plain file.</source>
+        <translation>Ce n’est plus un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>These files could not be put back as they were:</source>
+        <translation>Ces fichiers n’ont pas pu être remis tels qu’ils étaient :</translation>
     </message>
 </context>
 <context>
@@ -228,6 +260,10 @@
     <message>
         <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
         <translation>Un caractère que certains systèmes refusent dans les noms de fichiers est écrit %XX, le code du caractère (%7C pour |) ; Restaurer une sauvegarde le remet.</translation>
+    </message>
+    <message>
+        <source>The backup holds %1 more than once, so it is damaged.</source>
+        <translation>La sauvegarde contient %1 plus d’une fois : elle est donc endommagée.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +784,14 @@ Le supprimer définitivement ?</translation>
     <message>
         <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
         <translation>Son élément %1 dépasse %2 Mo, plus que ce programme ne peut contenir.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be written (error %1).</source>
+        <translation>Le fichier zip n’a pas pu être écrit (erreur %1).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
+        <translation>Il contient plus de %1 fichiers, plus que ne peut en contenir la sauvegarde d’un journal.</translation>
     </message>
 </context>
 <context>

@@ -10,13 +10,13 @@
 namespace DiaryFileDialog
 {
 
-namespace
-{
-
 QString diaryFilter()
 {
     return QCoreApplication::translate("DiaryFileDialog", "People Files (*.dry)");
 }
+
+namespace
+{
 
 // Qt's file dialog keeps the folders it visited in a settings file of the
 // user's; the diary keeps no history of where diaries are. Its settings are

@@ -12,6 +12,9 @@ class QWidget;
 namespace DiaryFileDialog
 {
 
+// "People Files (*.dry)", in the user's language.
+QString diaryFilter();
+
 QString chooseToOpen(QWidget *parent, const QString &current);
 QString chooseToSave(QWidget *parent, const QString &current);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "result.h"
+#include "core/result.h"
 
 #include <QDate>
 #include <QString>
@@ -28,20 +28,14 @@ enum class Format { Markdown, Html, PlainText };
 // "md", "html" or "txt".
 QString extensionOf(Format format);
 
-// The day a date key names under the regional settings: the key read as the
-// short date it was made from ("12-7-2026" under M/d/yyyy, "07.12.2026"
-// under dd.MM.yyyy), or as its digit form ("2026-12-07"). A two-digit year
-// is taken between 1930 and 2029. Invalid when the key cannot be read so.
-QDate dayOf(const QString &dateKey, const RegionalSettings &regional);
-
 // The days from first to last, both included.
 struct Days {
     QDate first;
     QDate last;
 };
 
-// The first and the last day of the entries whose date can be read; none
-// when there are none.
+// The first and the last day of the entries whose date can be read by the
+// regional settings (EntryNames::DateKeyReader); none when there are none.
 std::optional<Days> daysOf(const Diary &diary, const RegionalSettings &regional);
 
 struct Selection {

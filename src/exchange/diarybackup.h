@@ -1,8 +1,8 @@
 #pragma once
 
-#include "diaryrecords.h"
-#include "entryrow.h"
-#include "result.h"
+#include "core/diaryrecords.h"
+#include "core/entryrow.h"
+#include "core/result.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "diarybackup.h"
 
-#include "entrynames.h"
-#include "environment.h"
+#include "core/entrynames.h"
+#include "core/environment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +15,10 @@ namespace DiaryBackup
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DiaryBackup", text);
-}
+// The texts of this file in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DiaryBackup)
+};
 
 bool isControl(char32_t character)
 {
@@ -166,23 +166,34 @@ Result<Contents> contentsOf(const QStringList &memberNames)
 {
     const QString folder = TextsFolder + u'/';
     QStringList rootFiles;
+    // Each file a member restores to, to find one that comes twice; a set,
+    // so that a zip of many members is checked in time that grows with
+    // their number alone.
+    QSet<QString> restoredNames;
+    restoredNames.reserve(memberNames.size());
     for (const QString &name : memberNames) {
-        const QString restored =
-            name.startsWith(folder) ? fileNameOf(name.mid(folder.size())) : fileNameOf(name);
+        const bool inFolder = name.startsWith(folder);
+        const QString restored = inFolder ? fileNameOf(name.mid(folder.size())) : fileNameOf(name);
         const bool folderItself = name == folder;
         if (leadsOut(name) || (!folderItself && !isPlainFileName(restored)))
             return Failure{
-                tr("The backup holds %1, a name that would lead out of its folder.").arg(name)};
+                Texts::tr("The backup holds %1, a name that would lead out of its folder.")
+                    .arg(name)};
         if (!name.contains(u'/'))
             rootFiles.append(name);
-        else if (!name.startsWith(folder))
-            return Failure{tr("This is not a backup of a diary: it holds %1.").arg(name)};
+        else if (!inFolder)
+            return Failure{Texts::tr("This is not a backup of a diary: it holds %1.").arg(name)};
+        const QString key = (inFolder ? folder : QString()) + restored;
+        if (restoredNames.contains(key))
+            return Failure{
+                Texts::tr("The backup holds %1 more than once, so it is damaged.").arg(name)};
+        restoredNames.insert(key);
     }
-    // A diary file of the note's own name is the only file beside the texts.
-    if (rootFiles.size() > 1)
-        rootFiles.removeAll(NoteName);
+    // The note is no diary: a zip of the note and texts alone holds none.
+    rootFiles.removeAll(NoteName);
     if (rootFiles.size() != 1)
-        return Failure{tr("This is not a backup of a diary: it does not hold one diary file.")};
+        return Failure{
+            Texts::tr("This is not a backup of a diary: it does not hold one diary file.")};
     return Contents{rootFiles.front(), fileNameOf(rootFiles.front())};
 }
 
@@ -199,30 +210,32 @@ QString besideName(const QString &fileName, int attempt)
     const QString extension = QStringLiteral(".txt");
     const QString base =
         fileName.endsWith(extension) ? fileName.chopped(extension.size()) : fileName;
-    const QString mark = attempt <= 1 ? tr("(restored)") : tr("(restored %1)").arg(attempt);
+    const QString mark =
+        attempt <= 1 ? Texts::tr("(restored)") : Texts::tr("(restored %1)").arg(attempt);
     return base + u' ' + mark + (fileName.endsWith(extension) ? extension : QString());
 }
 
 QStringList noteLines(const QString &diaryName, const QString &entryFolder, const QString &made)
 {
-    return {tr("Diary backup"),
-            QString(),
-            tr("This zip file is a backup of the diary %1, made on %2.").arg(diaryName, made),
-            QString(),
-            tr("It holds the diary file %1, with the date, time and subject of each entry, and "
-               "in the folder %2 the text of each entry, one file per entry.")
-                .arg(diaryName, TextsFolder),
-            QString(),
-            tr("To put it back, choose File, Restore from Backup... in the diary and open this "
-               "file. The diary asks where the diary file goes, puts the texts into its entry "
-               "folder and asks before it replaces a text that is already there."),
-            QString(),
-            tr("By hand: put %1 wherever you keep your diaries, and the files of the folder %2 "
-               "into the entry folder (%3 when this backup was made).")
-                .arg(diaryName, TextsFolder, QDir::toNativeSeparators(entryFolder)),
-            QString(),
-            tr("A character that some systems refuse in file names is written as %XX, the code "
-               "of the character (%7C for |); Restore from Backup puts it back.")};
+    return {
+        Texts::tr("Diary backup"),
+        QString(),
+        Texts::tr("This zip file is a backup of the diary %1, made on %2.").arg(diaryName, made),
+        QString(),
+        Texts::tr("It holds the diary file %1, with the date, time and subject of each entry, and "
+                  "in the folder %2 the text of each entry, one file per entry.")
+            .arg(diaryName, TextsFolder),
+        QString(),
+        Texts::tr("To put it back, choose File, Restore from Backup... in the diary and open this "
+                  "file. The diary asks where the diary file goes, puts the texts into its entry "
+                  "folder and asks before it replaces a text that is already there."),
+        QString(),
+        Texts::tr("By hand: put %1 wherever you keep your diaries, and the files of the folder %2 "
+                  "into the entry folder (%3 when this backup was made).")
+            .arg(diaryName, TextsFolder, QDir::toNativeSeparators(entryFolder)),
+        QString(),
+        Texts::tr("A character that some systems refuse in file names is written as %XX, the code "
+                  "of the character (%7C for |); Restore from Backup puts it back.")};
 }
 
 } // namespace DiaryBackup
