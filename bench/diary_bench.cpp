@@ -26,6 +26,7 @@
 #include "search/frmfindtexts.h"
 #include "spellingbench.h"
 #include "startuptime.h"
+#include "unlockbench.h"
 #include "widgets/entrygrid.h"
 #include "widgets/monthcalendar.h"
 
@@ -610,6 +611,7 @@ void registerBenchmarks(const std::vector<int> &sizes)
     add("Bare read of texts", searched, benchBareRead);
     add("Find in Texts", searched, benchFindInTexts, 5);
     SpellingBench::registerBenchmarks();
+    UnlockBench::registerBenchmarks();
     add("Export", searched, [](benchmark::State &state, int entries) {
         LongTexts longTexts;
         openDiary(entries);

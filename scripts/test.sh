@@ -58,7 +58,7 @@ cd "$project_root/build-fuzz"
 export QT_QPA_PLATFORM=offscreen
 passed=0
 failed=()
-for target in fuzz_diaryfile fuzz_entrytext; do
+for target in fuzz_diaryfile fuzz_entrytext fuzz_privatediary; do
     mkdir -p "corpus/$target" findings
     echo "Fuzzing $target"
     if "fuzz/$target" -max_total_time=30 -max_len=4096 -print_final_stats=1 \

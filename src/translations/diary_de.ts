@@ -693,6 +693,45 @@ Endgültig löschen?</translation>
     </message>
 </context>
 <context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>Das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>Dieser Wiederherstellungsschlüssel gehört zu einem anderen Tagebuch.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>Das ist kein Wiederherstellungsschlüssel. Prüfen Sie, ob ein Zeichen falsch eingegeben ist oder fehlt.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>Die Datei ist beschädigt und kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>Die Datei wurde von einer neueren Version des Tagebuchs geschrieben. Öffnen Sie sie mit dieser Version.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>Die Datei ist nicht mit einem Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>Der Arbeitsspeicher reicht nicht aus, um ein privates Tagebuch zu schützen oder zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>Die Verschlüsselungsbibliothek konnte nicht starten, daher kann kein privates Tagebuch geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>

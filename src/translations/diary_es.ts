@@ -693,6 +693,45 @@ Delete it for good?</source>
     </message>
 </context>
 <context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>La contraseña no es correcta.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>Esta clave de recuperación pertenece a otro diario.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>Esto no es una clave de recuperación. Compruebe si algún carácter está mal escrito o falta.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>La contraseña no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>El archivo está dañado y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>El archivo lo escribió una versión más reciente del diario. Ábralo con esa versión.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>El archivo no está protegido con contraseña.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>No hay memoria suficiente para proteger o abrir un diario privado.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>La biblioteca de cifrado no pudo iniciarse, así que no se puede abrir ningún diario privado.</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>

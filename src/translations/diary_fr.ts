@@ -693,6 +693,45 @@ Le supprimer définitivement ?</translation>
     </message>
 </context>
 <context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>Le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>Cette clé de récupération appartient à un autre journal.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>Ce n’est pas une clé de récupération. Vérifiez qu’aucun caractère n’a été mal saisi ou oublié.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>Le mot de passe ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>Le fichier est endommagé et ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>Le fichier a été écrit par une version plus récente du journal. Ouvrez-le avec cette version.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>Le fichier n’est pas protégé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>La mémoire est insuffisante pour protéger ou ouvrir un journal privé.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>La bibliothèque de chiffrement n’a pas pu démarrer : aucun journal privé ne peut donc être ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>

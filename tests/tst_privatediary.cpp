@@ -1,0 +1,543 @@
+#include "core/privatediary.h"
+#include "core/privateheader.h"
+#include "core/recoverykey.h"
+#include "core/sealframe.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
+Q_DECLARE_METATYPE(SealError)
+
+// The sealing of a private diary: what opens, and how each way of not opening
+// is told apart. Every key is derived at the library's smallest limits.
+class tst_PrivateDiary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void diaryBodyRoundTrips_data();
+    void diaryBodyRoundTrips();
+    void eachFailureHasItsOwnKind_data();
+    void eachFailureHasItsOwnKind();
+    void everyCutIsDamaged();
+    void bodyCutBetweenPiecesIsDamaged_data();
+    void bodyCutBetweenPiecesIsDamaged();
+    void everyChangedByteIsDamaged_data();
+    void everyChangedByteIsDamaged();
+    void absurdLimitsAreRefusedUnread_data();
+    void absurdLimitsAreRefusedUnread();
+    void bodiesDoNotMoveBetweenDiaries();
+    void textOpensOnlyForItsEntry_data();
+    void textOpensOnlyForItsEntry();
+    void textNameTellsNothing();
+    void recordOpensOnlyAtItsPlace();
+    void passwordsOfAnyScript_data();
+    void passwordsOfAnyScript();
+    void emptyPasswordIsRefused();
+    void newPasswordKeepsKeyAndRecoveryKey();
+    void recoveryKeyForgivesHowItIsTyped_data();
+    void recoveryKeyForgivesHowItIsTyped();
+    void mistypedRecoveryKeyIsNoRecoveryKey_data();
+    void mistypedRecoveryKeyIsNoRecoveryKey();
+    void keysKeepTheProcessFromDumpingCore();
+
+private:
+    static constexpr QByteArrayView diaryMagic{"\0SEALDRY", 8};
+    const QString password = QStringLiteral("correct horse");
+    std::optional<PrivateHeader::Protection> diary;
+    QByteArray smallFile;
+};
+
+namespace
+{
+
+// Opens a private diary file the way the program does: its header, the key
+// by password, then the records. The failure's kind, or none.
+std::optional<SealError> openingFails(const QByteArray &file, const QString &password)
+{
+    const SealResult<PrivateHeader> header = PrivateHeader::read(file);
+    if (!header.ok())
+        return header.error();
+    const SealResult<DiaryKey> key = header->unlock(password);
+    if (!key.ok())
+        return key.error();
+    const SealResult<QByteArray> records = PrivateDiary::openDiary(file, *key);
+    if (!records.ok())
+        return records.error();
+    return std::nullopt;
+}
+
+const char *nameOf(std::optional<SealError> error)
+{
+    if (!error)
+        return "opened";
+    switch (*error) {
+    case SealError::WrongPassword:
+        return "WrongPassword";
+    case SealError::WrongRecoveryKey:
+        return "WrongRecoveryKey";
+    case SealError::NotARecoveryKey:
+        return "NotARecoveryKey";
+    case SealError::EmptyPassword:
+        return "EmptyPassword";
+    case SealError::Damaged:
+        return "Damaged";
+    case SealError::Newer:
+        return "Newer";
+    case SealError::NotPrivate:
+        return "NotPrivate";
+    case SealError::OutOfMemory:
+        return "OutOfMemory";
+    case SealError::Unavailable:
+        return "Unavailable";
+    }
+    return "?";
+}
+
+QByteArray plainRecord(char filler)
+{
+    QByteArray record(94, filler);
+    record.replace(0, 9, "12-6-2026");
+    return record + '\r';
+}
+
+// The header's fields with the Argon2 limits replaced, made whole again: a
+// file that a program other than this one wrote.
+QByteArray withLimits(const QByteArray &header, quint64 operations, quint64 memory)
+{
+    QByteArray fields =
+        header.sliced(SealFrame::FixedLength, header.size() - SealFrame::headerLength(0));
+    const qsizetype at = DiaryKey::IdLength + DiaryKey::WrappedLength;
+    QByteArray limits;
+    SealFrame::appendNumber(limits, operations, 4);
+    SealFrame::appendNumber(limits, memory, 8);
+    fields.replace(at, limits.size(), limits);
+    return SealFrame::write(header.first(SealFrame::MagicLength), PrivateHeader::Version, fields);
+}
+
+} // namespace
+
+void tst_PrivateDiary::initTestCase()
+{
+    SealResult<PrivateHeader::Protection> made =
+        PrivateHeader::protect(password, KeyLimits::smallest());
+    QVERIFY(made.ok());
+    diary.emplace(std::move(made.value()));
+    smallFile = PrivateDiary::sealDiary(diary->header, diary->key, plainRecord('a'));
+}
+
+void tst_PrivateDiary::diaryBodyRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    const qsizetype piece = 64 * 1024;
+    QTest::newRow("no records") << QByteArray();
+    QTest::newRow("one record") << plainRecord('x');
+    QTest::newRow("one piece, exactly") << QByteArray(piece, 'p');
+    QTest::newRow("a byte over a piece") << QByteArray(piece + 1, 'q');
+    QTest::newRow("three pieces and some") << QByteArray(3 * piece + 95, 'r');
+}
+
+void tst_PrivateDiary::diaryBodyRoundTrips()
+{
+    QFETCH(QByteArray, records);
+    const QByteArray file = PrivateDiary::sealDiary(diary->header, diary->key, records);
+    QVERIFY(PrivateHeader::isPrivate(file));
+    QVERIFY(!file.contains(records.isEmpty() ? QByteArray("never") : records.first(16)));
+    const SealResult<PrivateHeader> header = PrivateHeader::read(file);
+    QVERIFY(header.ok());
+    const SealResult<DiaryKey> key = header->unlock(password);
+    QVERIFY(key.ok());
+    const SealResult<QByteArray> opened = PrivateDiary::openDiary(file, *key);
+    QVERIFY(opened.ok());
+    QCOMPARE(*opened, records);
+}
+
+void tst_PrivateDiary::eachFailureHasItsOwnKind_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("looksPrivate");
+    QTest::addColumn<SealError>("error");
+
+    const QByteArray header = diary->header.bytes();
+    QTest::newRow("wrong password")
+        << smallFile << "Correct horse" << true << SealError::WrongPassword;
+    QTest::newRow("plain diary") << plainRecord(' ') + plainRecord('b') << password << false
+                                 << SealError::NotPrivate;
+    QTest::newRow("blank plain diary")
+        << QByteArray(94, ' ') + '\r' << password << false << SealError::NotPrivate;
+    QTest::newRow("empty file") << QByteArray() << password << false << SealError::NotPrivate;
+    QTest::newRow("a NUL alone") << QByteArray(1, '\0') << password << true << SealError::Damaged;
+    QTest::newRow("newer version")
+        << SealFrame::write(diaryMagic, PrivateHeader::Version + 1, QByteArray(300, 'n'))
+        << password << true << SealError::Newer;
+    QTest::newRow("newer version, shorter header")
+        << SealFrame::write(diaryMagic, PrivateHeader::Version + 1, QByteArray()) + "body"
+        << password << true << SealError::Newer;
+    QTest::newRow("version nought")
+        << SealFrame::write(diaryMagic, 0, header.sliced(SealFrame::FixedLength, 188)) << password
+        << true << SealError::Damaged;
+    QTest::newRow("an entry's text, not a diary")
+        << PrivateDiary::sealText(diary->key, "12-6-2026", "dentist", "text") << password << true
+        << SealError::Damaged;
+    QTest::newRow("header alone") << header << password << true << SealError::Damaged;
+    QTest::newRow("a byte added") << smallFile + 'z' << password << true << SealError::Damaged;
+}
+
+void tst_PrivateDiary::eachFailureHasItsOwnKind()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(bool, looksPrivate);
+    QFETCH(SealError, error);
+    QCOMPARE(PrivateHeader::isPrivate(file), looksPrivate);
+    QCOMPARE(nameOf(openingFails(file, typed)), nameOf(error));
+}
+
+void tst_PrivateDiary::everyCutIsDamaged()
+{
+    for (qsizetype length = 1; length < smallFile.size(); ++length) {
+        const QByteArray cut = smallFile.first(length);
+        QVERIFY2(PrivateHeader::isPrivate(cut), qPrintable(QString::number(length)));
+        QVERIFY2(qstrcmp(nameOf(openingFails(cut, password)), "Damaged") == 0,
+                 qPrintable(QStringLiteral("cut to %1 bytes: %2")
+                                .arg(length)
+                                .arg(QLatin1String(nameOf(openingFails(cut, password))))));
+    }
+}
+
+void tst_PrivateDiary::bodyCutBetweenPiecesIsDamaged_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("after the first piece") << 1;
+    QTest::newRow("after the second piece") << 2;
+    QTest::newRow("after the last piece") << 3;
+}
+
+void tst_PrivateDiary::bodyCutBetweenPiecesIsDamaged()
+{
+    QFETCH(int, pieces);
+    // Three whole pieces and the last, empty one that marks the end.
+    const QByteArray file =
+        PrivateDiary::sealDiary(diary->header, diary->key, QByteArray(3 * 64 * 1024, 'c'));
+    const qsizetype sealedPiece = 64 * 1024 + 17;
+    const qsizetype streamStart = PrivateHeader::Length + 24;
+    QCOMPARE(file.size(), streamStart + 3 * sealedPiece + 17);
+    const QByteArray cut = file.first(streamStart + pieces * sealedPiece);
+    QCOMPARE(nameOf(openingFails(cut, password)), "Damaged");
+}
+
+void tst_PrivateDiary::everyChangedByteIsDamaged_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("lowest bit") << 0x01;
+    QTest::newRow("highest bit") << 0x80;
+    QTest::newRow("every bit") << 0xFF;
+}
+
+void tst_PrivateDiary::everyChangedByteIsDamaged()
+{
+    QFETCH(int, mask);
+    // Never a wrong password: the header's checksum catches a change there.
+    for (qsizetype at = 0; at < smallFile.size(); ++at) {
+        QByteArray changed = smallFile;
+        changed[at] = char(changed[at] ^ mask);
+        QVERIFY2(PrivateHeader::isPrivate(changed), qPrintable(QString::number(at)));
+        const char *failure = nameOf(openingFails(changed, password));
+        QVERIFY2(qstrcmp(failure, "Damaged") == 0,
+                 qPrintable(QStringLiteral("byte %1 changed: %2").arg(at).arg(failure)));
+    }
+}
+
+void tst_PrivateDiary::absurdLimitsAreRefusedUnread_data()
+{
+    QTest::addColumn<quint64>("operations");
+    QTest::addColumn<quint64>("memory");
+    const KeyLimits low = KeyLimits::smallest();
+    QTest::newRow("64 GB") << low.operations << (quint64(64) << 30);
+    QTest::newRow("a byte over 1 GiB") << low.operations << (quint64(1) << 30) + 1;
+    QTest::newRow("every byte there is") << low.operations << ~quint64(0);
+    QTest::newRow("21 passes") << quint64(21) << low.memoryBytes;
+    QTest::newRow("four billion passes") << quint64(0xFFFFFFFF) << low.memoryBytes;
+    QTest::newRow("no pass") << quint64(0) << low.memoryBytes;
+    QTest::newRow("below the least memory") << low.operations << low.memoryBytes - 1;
+}
+
+void tst_PrivateDiary::absurdLimitsAreRefusedUnread()
+{
+    QFETCH(quint64, operations);
+    QFETCH(quint64, memory);
+    const QByteArray header = withLimits(diary->header.bytes(), operations, memory);
+    const QByteArray file = header + smallFile.sliced(header.size());
+    // read() derives no key: the refusal comes before a password is asked.
+    const SealResult<PrivateHeader> read = PrivateHeader::read(file);
+    QVERIFY(!read.ok());
+    QCOMPARE(nameOf(read.error()), "Damaged");
+
+    // The same header with the limits it had opens: the rest is whole.
+    const KeyLimits own = diary->header.limits();
+    const QByteArray mended = withLimits(header, own.operations, own.memoryBytes);
+    QCOMPARE(nameOf(openingFails(mended + smallFile.sliced(mended.size()), password)), "opened");
+}
+
+void tst_PrivateDiary::bodiesDoNotMoveBetweenDiaries()
+{
+    SealResult<PrivateHeader::Protection> other =
+        PrivateHeader::protect(password, KeyLimits::smallest());
+    QVERIFY(other.ok());
+    const QByteArray otherFile =
+        PrivateDiary::sealDiary(other->header, other->key, plainRecord('a'));
+    // The same password, but the other diary's body behind this one's header.
+    const QByteArray swapped =
+        diary->header.bytes() + otherFile.sliced(other->header.bytes().size());
+    QCOMPARE(nameOf(openingFails(swapped, password)), "Damaged");
+    // Nor does this diary's key open the other's file.
+    QCOMPARE(nameOf(PrivateDiary::openDiary(otherFile, diary->key).error()), "Damaged");
+}
+
+void tst_PrivateDiary::textOpensOnlyForItsEntry_data()
+{
+    QTest::addColumn<QString>("dateKey");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("its own entry") << "12-6-2026"
+                                   << "dentist" << true;
+    QTest::newRow("another day") << "12-7-2026"
+                                 << "dentist" << false;
+    QTest::newRow("another subject") << "12-6-2026"
+                                     << "dentists" << false;
+    QTest::newRow("the same characters, split otherwise") << "12-6-2026d"
+                                                          << "entist" << false;
+    QTest::newRow("date and subject swapped") << "dentist"
+                                              << "12-6-2026" << false;
+}
+
+void tst_PrivateDiary::textOpensOnlyForItsEntry()
+{
+    QFETCH(QString, dateKey);
+    QFETCH(QString, subject);
+    QFETCH(bool, opens);
+    const QByteArray text = "Teeth fine.\r\n";
+    const QByteArray sealed = PrivateDiary::sealText(diary->key, "12-6-2026", "dentist", text);
+    QVERIFY(!sealed.contains("Teeth"));
+    const SealResult<QByteArray> opened =
+        PrivateDiary::openText(diary->key, dateKey, subject, sealed);
+    QCOMPARE(opened.ok(), opens);
+    if (opens)
+        QCOMPARE(*opened, text);
+    else
+        QCOMPARE(nameOf(opened.error()), "Damaged");
+    QCOMPARE(PrivateDiary::textFileName(diary->key, dateKey, subject) ==
+                 PrivateDiary::textFileName(diary->key, "12-6-2026", "dentist"),
+             opens);
+}
+
+void tst_PrivateDiary::textNameTellsNothing()
+{
+    const QString name = PrivateDiary::textFileName(diary->key, "12-6-2026", "dentist");
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.sealed$")).match(name).hasMatch(),
+             qPrintable(name));
+    // Another diary names the same entry otherwise: its key is another.
+    SealResult<PrivateHeader::Protection> other =
+        PrivateHeader::protect(password, KeyLimits::smallest());
+    QVERIFY(other.ok());
+    QVERIFY(PrivateDiary::textFileName(other->key, "12-6-2026", "dentist") != name);
+    const QByteArray sealed = PrivateDiary::sealText(diary->key, "12-6-2026", "dentist", "x");
+    QCOMPARE(nameOf(PrivateDiary::openText(other->key, "12-6-2026", "dentist", sealed).error()),
+             "Damaged");
+    // A cut text is found.
+    QCOMPARE(
+        nameOf(
+            PrivateDiary::openText(diary->key, "12-6-2026", "dentist", sealed.chopped(1)).error()),
+        "Damaged");
+}
+
+void tst_PrivateDiary::recordOpensOnlyAtItsPlace()
+{
+    const QByteArray record = plainRecord('j');
+    const QByteArray sealed = PrivateDiary::sealRecord(diary->key, 7, record);
+    const SealResult<QByteArray> opened = PrivateDiary::openRecord(diary->key, 7, sealed);
+    QVERIFY(opened.ok());
+    QCOMPARE(*opened, record);
+    QCOMPARE(nameOf(PrivateDiary::openRecord(diary->key, 8, sealed).error()), "Damaged");
+    // A text is not a record, even at the place a text could be.
+    const QByteArray text = PrivateDiary::sealText(diary->key, "7", "", record);
+    QCOMPARE(nameOf(PrivateDiary::openRecord(diary->key, 7, text).error()), "Damaged");
+    // A record of a newer version is told as newer.
+    const QByteArray newer = SealFrame::write(QByteArrayView("\0SEALREC", 8), 2, "fields");
+    QCOMPARE(nameOf(PrivateDiary::openRecord(diary->key, 7, newer).error()), "Newer");
+}
+
+void tst_PrivateDiary::passwordsOfAnyScript_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+    const QString composed = QStringLiteral("Caf\u00e9 cr\u00e8me \u00c5ngstr\u00f6m");
+    const QString decomposed = QStringLiteral("Cafe\u0301 cre\u0300me A\u030angstro\u0308m");
+    QTest::newRow("typed decomposed") << composed << decomposed << true;
+    QTest::newRow("chosen decomposed") << decomposed << composed << true;
+    QTest::newRow("an accent missing")
+        << composed << QStringLiteral("Cafe cr\u00e8me \u00c5ngstr\u00f6m") << false;
+    const QString tenThousand =
+        QString(QStringLiteral("\u00e9tude-")).repeated(1250).left(9999) + u'!';
+    QTest::newRow("10,000 characters") << tenThousand << tenThousand << true;
+    QTest::newRow("10,000 characters, the last another")
+        << tenThousand << tenThousand.chopped(1) + u'?' << false;
+    QTest::newRow("Arabic") << QStringLiteral("\u0643\u0644\u0645\u0629 \u0627\u0644\u0633\u0631")
+                            << QStringLiteral("\u0643\u0644\u0645\u0629 \u0627\u0644\u0633\u0631")
+                            << true;
+    QTest::newRow("Chinese") << QStringLiteral("\u6211\u7684\u65e5\u8bb0")
+                             << QStringLiteral("\u6211\u7684\u65e5\u8bb0") << true;
+    QTest::newRow("Korean, typed as letters")
+        << QStringLiteral("\ud55c\uae00") << QStringLiteral("\u1112\u1161\u11ab\u1100\u1173\u11af")
+        << true;
+    QTest::newRow("beyond the basic plane")
+        << QStringLiteral("\U0001F511\U00020BB7") << QStringLiteral("\U0001F511\U00020BB7") << true;
+}
+
+void tst_PrivateDiary::passwordsOfAnyScript()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    const SealResult<PrivateHeader::Protection> made =
+        PrivateHeader::protect(chosen, KeyLimits::smallest());
+    QVERIFY(made.ok());
+    const SealResult<DiaryKey> key = made->header.unlock(typed);
+    QCOMPARE(nameOf(key.ok() ? std::nullopt : std::optional(key.error())),
+             opens ? "opened" : "WrongPassword");
+    if (opens)
+        QCOMPARE(key->diaryId(), made->key.diaryId());
+}
+
+void tst_PrivateDiary::emptyPasswordIsRefused()
+{
+    QCOMPARE(nameOf(PrivateHeader::protect(QString(), KeyLimits::smallest()).error()),
+             "EmptyPassword");
+    QCOMPARE(nameOf(diary->header.withPassword("", diary->key, KeyLimits::smallest()).error()),
+             "EmptyPassword");
+    QCOMPARE(nameOf(diary->header.unlock(QString()).error()), "EmptyPassword");
+}
+
+void tst_PrivateDiary::newPasswordKeepsKeyAndRecoveryKey()
+{
+    const SealResult<PrivateHeader> renewed = diary->header.withPassword(
+        QStringLiteral("battery staple"), diary->key, KeyLimits::smallest());
+    QVERIFY(renewed.ok());
+    QCOMPARE(renewed->bytes().size(), PrivateHeader::Length);
+    QCOMPARE(nameOf(renewed->unlock(password).error()), "WrongPassword");
+    // Only the header is new: the body sealed before opens behind it.
+    const QByteArray file = renewed->bytes() + smallFile.sliced(PrivateHeader::Length);
+    QCOMPARE(nameOf(openingFails(file, QStringLiteral("battery staple"))), "opened");
+
+    const SealResult<DiaryKey> recovered = renewed->unlockWithRecoveryKey(diary->recoveryKey);
+    QVERIFY(recovered.ok());
+    const SealResult<QByteArray> records = PrivateDiary::openDiary(file, *recovered);
+    QVERIFY(records.ok());
+    QCOMPARE(*records, plainRecord('a'));
+
+    // Another diary's recovery key is a recovery key, but the wrong one.
+    SealResult<PrivateHeader::Protection> other =
+        PrivateHeader::protect(password, KeyLimits::smallest());
+    QVERIFY(other.ok());
+    QCOMPARE(nameOf(renewed->unlockWithRecoveryKey(other->recoveryKey).error()),
+             "WrongRecoveryKey");
+    // The key of one diary gives another no new password.
+    QCOMPARE(nameOf(renewed->withPassword(password, other->key, KeyLimits::smallest()).error()),
+             "Damaged");
+}
+
+void tst_PrivateDiary::recoveryKeyForgivesHowItIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("key");
+    // Keys whose codes hold zeros and ones, to be typed as the letters.
+    const QByteArray zeros(RecoveryKey::Length, '\0');
+    const QByteArray ones(RecoveryKey::Length, '\x42'); // 01000 01000 01...
+    for (const QByteArray &key : {zeros, ones}) {
+        SecretBytes secret(RecoveryKey::Length);
+        std::copy(key.begin(), key.end(), secret.data());
+        const QString code = RecoveryKey::textOf(secret);
+        const char *which = key == zeros ? "zeros" : "ones";
+        QTest::addRow("%s, as shown", which) << code << key;
+        QTest::addRow("%s, in lower case", which) << code.toLower() << key;
+        QTest::addRow("%s, without dashes", which) << QString(code).remove(u'-') << key;
+        QTest::addRow("%s, blanks for dashes, a line break", which)
+            << QString(code).replace(u'-', u' ').insert(30, u'\n') << key;
+        QTest::addRow("%s, O for 0, I for 1", which)
+            << QString(code).replace(u'0', u'O').replace(u'1', u'I') << key;
+        QTest::addRow("%s, o for 0, l for 1", which)
+            << QString(code).replace(u'0', u'o').replace(u'1', u'l') << key;
+        QTest::addRow("%s, L for 1", which) << QString(code).replace(u'1', u'L') << key;
+        QTest::addRow("%s, en dashes", which) << QString(code).replace(u'-', u'\u2013') << key;
+    }
+}
+
+void tst_PrivateDiary::recoveryKeyForgivesHowItIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, key);
+    const SealResult<SecretBytes> parsed = RecoveryKey::parse(typed);
+    QVERIFY2(parsed.ok(), qPrintable(typed));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(parsed->data()), parsed->size()), key);
+}
+
+void tst_PrivateDiary::mistypedRecoveryKeyIsNoRecoveryKey_data()
+{
+    QTest::addColumn<QString>("typed");
+    const QString code = diary->recoveryKey;
+    QCOMPARE(code.size(), 56 + 13);
+    const auto replaced = [&](int at) {
+        QString mistyped = code;
+        mistyped[at] = mistyped[at] == u'7' ? u'8' : u'7';
+        return mistyped;
+    };
+    QTest::newRow("first character") << replaced(0);
+    QTest::newRow("a character of the middle") << replaced(33);
+    QTest::newRow("a character of the check") << replaced(code.size() - 1);
+    QTest::newRow("two neighbours swapped")
+        << QString(code).replace(1, 2, code.mid(1, 2).back() + QString(code.at(1)));
+    QTest::newRow("a character missing") << QString(code).remove(7, 1);
+    QTest::newRow("a character too many") << QString(code).insert(7, u'A');
+    QTest::newRow("a U, in no code") << QString(code).replace(0, 1, u'U');
+    QTest::newRow("nothing") << QString();
+}
+
+void tst_PrivateDiary::mistypedRecoveryKeyIsNoRecoveryKey()
+{
+    QFETCH(QString, typed);
+    // Two equal neighbours swap into the same code; there is nothing to find.
+    if (typed == diary->recoveryKey)
+        QSKIP("the swapped characters are the same");
+    QCOMPARE(nameOf(diary->header.unlockWithRecoveryKey(typed).error()), "NotARecoveryKey");
+}
+
+void tst_PrivateDiary::keysKeepTheProcessFromDumpingCore()
+{
+#ifdef Q_OS_LINUX
+    // The test case's own diary is put away first: no key may be left.
+    const PrivateHeader header = diary->header;
+    diary.reset();
+    QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 1);
+    {
+        SealResult<DiaryKey> key = header.unlock(password);
+        QVERIFY(key.ok());
+        QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+        const DiaryKey moved = std::move(*key);
+        QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+    }
+    QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 1);
+#else
+    QSKIP("core dumps are a Linux matter here");
+#endif
+}
+
+QTEST_GUILESS_MAIN(tst_PrivateDiary)
+#include "tst_privatediary.moc"
