@@ -78,7 +78,7 @@ EntryTextReader::Text EntryTextReader::read(const QString &subject, const QStrin
 EntryTextReader::Text EntryTextReader::opened(Text text, const QString &subject,
                                               const QString &dateKey) const
 {
-    if (!seal_ || !text.ok())
+    if (!seal_ || keepSealed_ || !text.ok())
         return text;
     SealResult<QByteArray> content =
         PrivateDiary::openText(seal_->key, dateKey, subject, text.content);

@@ -55,6 +55,10 @@ public:
         QString text() const;
     };
 
+    // Gives a private diary's texts as they are on disk, sealed: a backup
+    // keeps them so.
+    void keepSealed() { keepSealed_ = true; }
+
     Text read(const QString &subject, const QString &dateKey);
     Text read(const EntryRow &row) { return read(row.subject, row.date); }
     Text read(const Diary &diary, int row);
@@ -65,6 +69,7 @@ private:
 
     const Environment &environment_;
     const PrivateSeal *seal_ = nullptr;
+    bool keepSealed_ = false;
     bool listed_ = false;
     QSet<QString> plainFiles_;
     QByteArray buffer_;

@@ -20,8 +20,7 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PrivateDiaryFile)
 };
 
-// Room for the header and the seal of every piece of the largest diary.
-constexpr qint64 maxFileBytes = DiaryFile::MaxBytes + DiaryFile::MaxBytes / 1000 + 64 * 1024;
+constexpr qint64 maxFileBytes = PrivateDiaryFile::MaxBytes;
 
 // Stands beside a diary while its protection is being finished: the clear
 // texts of its entries are still there to be removed.

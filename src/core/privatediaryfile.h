@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diaryfile.h"
 #include "privateseal.h"
 #include "result.h"
 
@@ -17,6 +18,9 @@ class Environment;
 // any moment leaves the old diary or the new one, never half of each.
 namespace PrivateDiaryFile
 {
+
+// Room for the header and the seal of every piece of the largest diary.
+constexpr qint64 MaxBytes = DiaryFile::MaxBytes + DiaryFile::MaxBytes / 1000 + 64 * 1024;
 
 // The last good version of a private diary file, kept beside it.
 QString previousCopyOf(const QString &path);

@@ -4,6 +4,7 @@
 #include "core/environment.h"
 #include "exchange/backupfile.h"
 #include "filecommands.h"
+#include "passwordcommands.h"
 #include "widgets/busypointer.h"
 #include "widgets/filedialog.h"
 #include "widgets/messages.h"
@@ -58,7 +59,7 @@ void BackupCommand::backUp()
         regional.longDate(environment_.today()) + u' ' + regional.timeText(environment_.now());
     const Result<BackupFile::Written> written = [&] {
         BusyPointer busy;
-        return BackupFile::write(zip, diary_.fileName(), environment_, made);
+        return BackupFile::write(zip, diary_.fileName(), environment_, made, diary_.seal().get());
     }();
     if (!written.ok()) {
         Messages::notify(window_,
@@ -188,6 +189,15 @@ void BackupCommand::restore()
         [&progress](int perMille) {
             progress.setValue(perMille);
             return !progress.wasCanceled();
+        },
+        [&](const QByteArray &diaryBytes) {
+            busy.reset();
+            progress.reset();
+            const SharedSeal seal =
+                PasswordCommands::unlock(window_, diaryBytes, QFileInfo(target).fileName());
+            progress.setValue(0);
+            busy.emplace();
+            return seal;
         });
     busy.reset();
     progress.reset();

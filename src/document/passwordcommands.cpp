@@ -78,14 +78,32 @@ SharedSeal PasswordCommands::unlock(QWidget *window, const QString &path)
         Messages::notify(window, why, tr("Diary"), Messages::Icon::Exclamation);
         return {};
     }
+    return unlockHeader(window, header.value(), shownName(path));
+}
+
+SharedSeal PasswordCommands::unlock(QWidget *window, const QByteArray &fileBytes,
+                                    const QString &diaryName)
+{
+    const SealResult<PrivateHeader> header = PrivateHeader::read(fileBytes);
+    if (!header.ok()) {
+        Messages::notify(window, header.failure(diaryName).message, tr("Diary"),
+                         Messages::Icon::Exclamation);
+        return {};
+    }
+    return unlockHeader(window, header.value(), diaryName);
+}
+
+SharedSeal PasswordCommands::unlockHeader(QWidget *window, const PrivateHeader &header,
+                                          const QString &diaryName)
+{
     std::optional<DiaryKey> key =
-        askForKey(window, header.value(), tr("Open a Private Diary"),
+        askForKey(window, header, tr("Open a Private Diary"),
                   tr("The diary \"%1\" is protected with a password. Type its password to open "
                      "it.")
-                      .arg(shownName(path)));
+                      .arg(diaryName));
     if (!key)
         return {};
-    return std::make_shared<const PrivateSeal>(PrivateSeal{header.value(), std::move(*key)});
+    return std::make_shared<const PrivateSeal>(PrivateSeal{header, std::move(*key)});
 }
 
 QString PasswordCommands::offerPreviousCopy(QWidget *window, const QString &path,

@@ -31,10 +31,16 @@ public:
     // key, until one opens it: what the diary is sealed with, or none when
     // the user cancelled or the file cannot be unlocked, which is told.
     static SharedSeal unlock(QWidget *window, const QString &path);
+    // The same for a private diary file's bytes, such as a backup's, shown
+    // as diaryName.
+    static SharedSeal unlock(QWidget *window, const QByteArray &fileBytes,
+                             const QString &diaryName);
 
     // Tells why the private diary at path could not be opened. Where its
     // last good copy is there and the file is damaged, offers that copy;
     // the name of the copy to open, or none.
+    static SharedSeal unlockHeader(QWidget *window, const PrivateHeader &header,
+                                   const QString &diaryName);
     static QString offerPreviousCopy(QWidget *window, const QString &path, const QString &why);
 
 private:

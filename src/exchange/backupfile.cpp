@@ -2,7 +2,10 @@
 
 #include "core/diaryfile.h"
 #include "core/entrytextfile.h"
+#include "core/entrytextreader.h"
 #include "core/environment.h"
+#include "core/privatediary.h"
+#include "core/privatediaryfile.h"
 #include "core/wholefile.h"
 #include "ziparchive.h"
 
@@ -28,6 +31,21 @@ constexpr qint64 noteMaxBytes = 1000000;
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(BackupFile)
 };
+
+// The records of a diary file's bytes; a private diary's opened with seal.
+Result<DiaryRecords> recordsOf(const QByteArray &bytes, const QString &path,
+                               const PrivateSeal *seal)
+{
+    if (!PrivateHeader::isPrivate(bytes))
+        return DiaryFile::decode(bytes);
+    if (!seal)
+        return Failures::ofFile(path, Texts::tr("It is a private diary, which opens with its "
+                                                "password."));
+    const SealResult<QByteArray> records = PrivateDiary::openDiary(bytes, seal->key);
+    if (!records.ok())
+        return records.failure(path);
+    return DiaryFile::decode(records.value());
+}
 
 QString textsMember(const QString &fileName)
 {
@@ -140,22 +158,23 @@ bool holds(const QFileInfo &file, const QByteArray &bytes)
 } // namespace
 
 Result<Written> write(const QString &zipPath, const QString &diaryPath,
-                      const Environment &environment, const QString &made)
+                      const Environment &environment, const QString &made, const PrivateSeal *seal)
 {
     // Without the entry folder there is no text to back up or restore.
     if (!environment.entryFolder().ok())
         return environment.entryFolder().failure();
     const QString entryFolder = environment.entryFolder().value();
-    const Result<QByteArray> diary = WholeFile::read(QFileInfo(diaryPath), DiaryFile::MaxBytes);
+    const Result<QByteArray> diary =
+        WholeFile::read(QFileInfo(diaryPath), PrivateDiaryFile::MaxBytes);
     if (!diary.ok())
         return diary.failure();
-    const DiaryBackup::NamedTexts named =
-        DiaryBackup::textsOf(DiaryFile::decode(diary.value()), environment);
+    const Result<DiaryRecords> records = recordsOf(diary.value(), diaryPath, seal);
+    if (!records.ok())
+        return records.failure();
     const QString diaryName = QFileInfo(diaryPath).fileName();
     const QDateTime now(environment.today(), environment.now());
 
     Written written;
-    written.unnamed = named.unnamed;
     // Why the zip did not take a member, in the zip library's words or the
     // system's; the write only learns that it failed.
     Result<> zipResult;
@@ -176,18 +195,30 @@ Result<Written> write(const QString &zipPath, const QString &diaryPath,
                      now))
                 return false;
         }
-        for (const QString &name : named.fileNames) {
-            const QFileInfo text(QDir(entryFolder).filePath(name));
-            if (!EntryTextFile::exists(text)) {
+        // A private diary's texts go as they are on disk, sealed.
+        EntryTextReader texts = EntryTextReader::forMany(environment, seal);
+        texts.keepSealed();
+        QSet<QString> done;
+        for (int row = 0; row < records->count(); ++row) {
+            const EntryTextReader::Text text = texts.read(records->row(row));
+            const QString name = text.path.mid(text.path.lastIndexOf(u'/') + 1);
+            if (text.status == EntryTextReader::Text::Status::NoText || done.contains(name))
+                continue;
+            done.insert(name);
+            switch (text.status) {
+            case EntryTextReader::Text::Status::Unnamed:
+                ++written.unnamed;
+                continue;
+            case EntryTextReader::Text::Status::Missing:
                 written.missing.append(name);
                 continue;
-            }
-            const Result<QByteArray> content = EntryTextFile::readContent(text);
-            if (!content.ok()) {
-                written.missing.append(content.message());
+            case EntryTextReader::Text::Status::Unreadable:
+                written.missing.append(text.why);
                 continue;
+            default:
+                break;
             }
-            if (!add(textsMember(name), content.value(), text.lastModified()))
+            if (!add(textsMember(name), text.content, QFileInfo(text.path).lastModified()))
                 return false;
             ++written.texts;
         }
@@ -215,7 +246,7 @@ Result<DiaryBackup::Contents> contentsOf(const QString &zipPath)
 
 Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &contents,
                          const QString &diaryPath, const Environment &environment,
-                         const AskClash &ask, const Progress &progress)
+                         const AskClash &ask, const Progress &progress, const Unlock &unlock)
 {
     if (!environment.entryFolder().ok())
         return environment.entryFolder().failure();
@@ -254,7 +285,7 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
     // Every member is read whole and checked before anything is written.
     const auto maxBytesOf = [&contents](const QString &member) {
         if (member == contents.diaryMember)
-            return DiaryFile::MaxBytes;
+            return PrivateDiaryFile::MaxBytes;
         return DiaryBackup::textFileOf(member).isEmpty() ? noteMaxBytes : EntryTextFile::MaxBytes;
     };
     const qint64 checkWork = unpackedBytes + qint64(members->size()) + 1;
@@ -306,8 +337,20 @@ Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &co
         return read.failure();
 
     // Only the texts the diary's entries name are restored.
+    // A private diary's are named by its key, which its password unlocks.
+    SharedSeal seal;
+    if (PrivateHeader::isPrivate(diary)) {
+        seal = unlock ? unlock(diary) : SharedSeal();
+        if (!seal) {
+            restored.cancelled = true;
+            return restored;
+        }
+    }
+    const Result<DiaryRecords> records = recordsOf(diary, diaryPath, seal.get());
+    if (!records.ok())
+        return records.failure();
     const DiaryBackup::NamedTexts named =
-        DiaryBackup::textsOf(DiaryFile::decode(diary), environment);
+        DiaryBackup::textsOf(records.value(), environment, seal.get());
     const QSet<QString> namedTexts(named.fileNames.begin(), named.fileNames.end());
     qint64 textBytes = 0;
     for (std::size_t k = 0; k < texts.size(); ++k) {

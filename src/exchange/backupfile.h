@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/diaryfile.h"
+#include "core/privateseal.h"
 #include "core/result.h"
 #include "diarybackup.h"
 
@@ -29,8 +30,10 @@ struct Written {
 // Writes the backup of the diary file at diaryPath into zipPath as a whole:
 // a failed backup leaves no half zip and an older zip of that name intact.
 // made says when, in the note inside.
+// A private diary's texts are named by seal and go as they are, sealed.
 Result<Written> write(const QString &zipPath, const QString &diaryPath,
-                      const Environment &environment, const QString &made);
+                      const Environment &environment, const QString &made,
+                      const PrivateSeal *seal = nullptr);
 
 // The most members a backup may hold: the diary file, the note, the folder
 // of texts and a text for each entry a diary file can hold.
@@ -78,8 +81,12 @@ struct Restored {
 // that is not a plain file, such as a link, goes beside it and is never
 // written through. A write that fails, or Cancel, undoes what the restore
 // wrote: the files it added are removed and those it replaced put back.
+// The key of a private diary's backup, asked with its diary file's bytes:
+// none when the user cancelled, which restores nothing.
+using Unlock = std::function<SharedSeal(const QByteArray &diaryBytes)>;
 Result<Restored> restore(const QString &zipPath, const DiaryBackup::Contents &contents,
                          const QString &diaryPath, const Environment &environment,
-                         const AskClash &ask, const Progress &progress = {});
+                         const AskClash &ask, const Progress &progress = {},
+                         const Unlock &unlock = {});
 
 } // namespace BackupFile

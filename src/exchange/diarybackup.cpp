@@ -139,7 +139,8 @@ QString fileNameOf(const QString &zipName)
     return QString::fromUtf8(bytes);
 }
 
-NamedTexts textsOf(const DiaryRecords &records, const Environment &environment)
+NamedTexts textsOf(const DiaryRecords &records, const Environment &environment,
+                   const PrivateSeal *seal)
 {
     NamedTexts texts;
     QSet<QString> seen;
@@ -148,7 +149,7 @@ NamedTexts textsOf(const DiaryRecords &records, const Environment &environment)
         // A row without a subject has no text, as in the entry dialog.
         if (row.subject.isEmpty())
             continue;
-        const Result<QString> path = environment.entryTextFile(row.subject, row.date);
+        const Result<QString> path = environment.entryTextFile(row.subject, row.date, seal);
         if (!path.ok()) {
             ++texts.unnamed;
             continue;

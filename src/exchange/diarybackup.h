@@ -9,6 +9,7 @@
 #include <vector>
 
 class Environment;
+struct PrivateSeal;
 
 // The rules of a diary's backup, one zip file: the diary file under its own
 // name, README.txt beside it, and the text of every entry the diary names in
@@ -35,7 +36,8 @@ struct NamedTexts {
     QStringList fileNames;
     int unnamed = 0;
 };
-NamedTexts textsOf(const DiaryRecords &records, const Environment &environment);
+NamedTexts textsOf(const DiaryRecords &records, const Environment &environment,
+                   const PrivateSeal *seal = nullptr);
 
 // What a backup holds, by the names of its zip's members.
 struct Contents {
