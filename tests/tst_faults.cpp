@@ -541,7 +541,7 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText_data()
     QTest::addColumn<QString>("why");
     QTest::addColumn<bool>("forGood");
 
-    QTest::newRow("trash that cannot be written, No keeps the entry") << "Read-only" << false;
+    QTest::newRow("trash that cannot be written, Enter keeps the entry") << "Read-only" << false;
     QTest::newRow("trash that cannot be written, Yes deletes it for good") << "Read-only" << true;
     QTest::newRow("no trash under a relative HOME") << "HOME (\"relhome\")" << true;
 }
@@ -571,7 +571,11 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
     dialogs.expect(QStringLiteral("QMessageBox"), [&asked, forGood](QWidget *d) {
         auto *box = qobject_cast<QMessageBox *>(d);
         asked = box->windowTitle() + u'|' + box->text();
-        box->button(forGood ? QMessageBox::Yes : QMessageBox::No)->click();
+        // Enter answers No: what cannot be undone needs a deliberate Yes.
+        if (forGood)
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
     diary.triggerMenu(Menu::EntryDelete);
     VERIFY_DIALOGS(dialogs);
@@ -580,6 +584,7 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
              qPrintable(asked));
     QCOMPARE(diary.diary().entryCount(), forGood ? 0 : 1);
     QCOMPARE(diary.diary().isModified(), forGood);
+    QCOMPARE(QFile::exists(diary.entryFile(QStringLiteral("e1"), Today)), !forGood);
     // The text and "home", and nothing made for a relative HOME.
     QCOMPARE(QDir(diary.entryFolder())
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
