@@ -5,6 +5,7 @@
 #include "core/environment.h"
 #include "core/wholefile.h"
 #include "main_window/frmdiary.h"
+#include "spelling/spellingdictionary.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
@@ -117,6 +118,18 @@ int openDiaryAndMeasure(const QString &path)
     std::printf("%s %lld %d\n", opened.ok() ? "opened" : "refused", peakMemoryKb() - before,
                 grid.model()->rowCount());
     return 0;
+}
+
+// Child: spells as the entry dialog does, checking words and adding one to
+// the personal word list; fails when no English dictionary is installed.
+int spellAndAddAWord()
+{
+    SpellingDictionary *english = SpellingDictionary::open(QStringLiteral("en_US"));
+    if (!english)
+        return 1;
+    english->isCorrect(u"diaary");
+    english->addToPersonalList(u"Tallowmere");
+    return english->isCorrect(u"Tallowmere") ? 0 : 2;
 }
 
 // The version a diary file written by writeDiariesForever holds, or -1 when
@@ -628,8 +641,24 @@ void tst_Faults::journalThatCannotBeWritten()
     QVERIFY2(told.contains(kind == "relhome" ? QStringLiteral("HOME (\"relhome\")") : folder),
              qPrintable(told));
     QCOMPARE(diary.entryCount(), 2);
-    if (kind == "relhome")
-        QVERIFY(QDir(disk.path()).isEmpty());
+    if (kind != "relhome")
+        return;
+    // The spelling's personal word lists follow the same rule: a fresh copy
+    // of the program, so that the dictionary is opened under this HOME.
+    if (SpellingDictionary::builtIn()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_CONFIG_HOME", "ENCHANT_CONFIG_DIR"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(disk.path());
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spell")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+    }
+    QCOMPARE(QDir(disk.path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             QStringList());
 }
 
 void tst_Faults::oddDiaryFile_data()
@@ -737,6 +766,8 @@ int main(int argc, char *argv[])
         return writeDiariesForever(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && qstrcmp(argv[1], "--open-diary") == 0)
         return openDiaryAndMeasure(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--spell") == 0)
+        return spellAndAddAWord();
     QApplication application(argc, argv);
     tst_Faults test;
     QTEST_SET_MAIN_SOURCE_PATH
