@@ -6,7 +6,11 @@
 #include "support/testfiles.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -89,6 +93,7 @@ private slots:
     void findEntry();
     void journalReplay_data();
     void journalReplay();
+    void journalIsOnTheDiskAtEveryChange();
 };
 
 void tst_Diary::change_data()
@@ -317,6 +322,60 @@ void tst_Diary::journalReplay()
     restored.load(recordsOf(base), QString());
     QVERIFY(DiaryJournal::replay(path, restored).ok());
     QCOMPARE(rowsOf(restored.records()), replayed);
+}
+
+// A power cut keeps what a kill keeps: strace, attached to this process,
+// sees each record written to the journal synced before the next change,
+// and the folder synced once the journal has been made in it.
+void tst_Diary::journalIsOnTheDiskAtEveryChange()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("trace"));
+    QProcess tracer;
+    tracer.setProcessChannelMode(QProcess::MergedChannels);
+    tracer.start(strace, {"-y", "-e", "trace=write,fsync,fdatasync", "-o", log, "-p",
+                          QString::number(QCoreApplication::applicationPid())});
+    QByteArray said;
+    while (!said.contains("attached") && tracer.waitForReadyRead(10000))
+        said += tracer.readAll();
+    if (!said.contains("attached"))
+        QSKIP(qPrintable(QStringLiteral("strace cannot attach: ") + QString::fromLocal8Bit(said)));
+
+    const QString journals = folder.filePath(QStringLiteral("journals"));
+    Diary diary;
+    diary.load(recordsOf({a}), QString());
+    DiaryJournal journal(diary, journals);
+    diary.addEntry(b);
+    diary.replaceEntry(0, c);
+    diary.removeEntry(1);
+    tracer.terminate();
+    QVERIFY(tracer.waitForFinished(10000));
+
+    // "write(7</tmp/x/journals/<uuid>.journal>, ...", "fdatasync(6</tmp/x/journals>) = 0"
+    const QRegularExpression call(QStringLiteral("^(\\w+)\\(\\d+<([^>]*)>"));
+    const QString journalFile = journals + QStringLiteral("/*.journal");
+    int appends = 0;
+    bool unsynced = false;
+    bool folderSynced = false;
+    for (const QString &line : QString::fromUtf8(fileBytes(log)).split(u'\n')) {
+        const QRegularExpressionMatch match = call.match(line);
+        const QString file = match.captured(2);
+        const bool isJournal = QDir::match(journalFile, file);
+        if (match.captured(1) == QLatin1String("write") && isJournal) {
+            QVERIFY2(!unsynced, "a change was written before the one before it was synced");
+            unsynced = true;
+            ++appends;
+        } else if (match.captured(1).endsWith(QLatin1String("sync"))) {
+            unsynced = unsynced && !isJournal;
+            folderSynced = folderSynced || file == journals;
+        }
+    }
+    QCOMPARE(appends, 2);
+    QVERIFY(!unsynced);
+    QVERIFY(folderSynced);
 }
 
 QTEST_GUILESS_MAIN(tst_Diary)

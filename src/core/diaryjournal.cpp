@@ -1,6 +1,7 @@
 #include "diaryjournal.h"
 
 #include "diary.h"
+#include "disksync.h"
 #include "wholefile.h"
 
 #include <QDataStream>
@@ -202,15 +203,19 @@ Result<> DiaryJournal::beginAfresh(const QByteArray &firstRecord)
         out << magic << version << diary_.fileName() << stamp.size << stamp.modified
             << stamp.identity << QDateTime::currentDateTime();
     });
-    return WholeFile::write(path_, header + firstRecord);
+    // The write puts the bytes on the disk before the journal takes the
+    // place of any other; the folder's list of names must follow.
+    if (Result<> written = WholeFile::write(path_, header + firstRecord); !written.ok())
+        return written;
+    return DiskSync::folder(folder_.value());
 }
 
 Result<> DiaryJournal::append(const QByteArray &record)
 {
     QFile file(path_);
-    if (!file.open(QIODevice::Append) || file.write(record) != record.size() || !file.flush())
+    if (!file.open(QIODevice::Append) || file.write(record) != record.size())
         return Failures::ofFile(path_, Failures::reasonOf(file));
-    return {};
+    return DiskSync::file(file);
 }
 
 void DiaryJournal::discard()

@@ -15,12 +15,15 @@ class Diary;
 
 // The recovery journal of a diary's unsaved changes. Each entry added,
 // replaced or removed is appended to a file of this copy of the program as it
-// happens, so that a crash or a kill between an entry's save and the diary's
-// Save loses nothing: at the next start the changes can be replayed onto the
+// happens, so that a crash, a kill or a power cut between an entry's save and
+// the diary's Save loses nothing: at the next start the changes can be replayed onto the
 // diary file they were made to. Appending costs the same for any size of
 // diary. The journal begins with the first change, names the diary file and
 // what that file was then, and is removed once the diary counts as saved, or
 // when discard() is called because the user dropped the changes.
+//
+// Each change is on the disk itself, not only in the system's cache, before
+// the entry save that made it ends: a power cut keeps what a kill keeps.
 //
 // Every change is checked. When one cannot be written (a full disk, a folder
 // that cannot be written), the journal says so once and begins afresh at the
