@@ -291,6 +291,16 @@ void tst_Diary::journalReplay_data()
                       written[2].mid(written[1].size());
            })
         << EntryRows{a} << EntryRows{a, b, blank};
+    // The replacing subject "c" turned into "d" on the disk, and the good
+    // record of the removal after it: neither may reach the diary.
+    QTest::newRow("a damaged record ends the journal")
+        << addReplaceRemove << Damage([](const QList<QByteArray> &written) {
+               QByteArray bytes = written[2];
+               const qsizetype replacing = written[1].lastIndexOf(QByteArray("\0c", 2));
+               bytes[replacing + 1] = 'd';
+               return bytes;
+           })
+        << EntryRows{a} << EntryRows{a, b, blank};
 }
 
 // A journal written as a diary changes, replayed onto the diary's file as
