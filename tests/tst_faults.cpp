@@ -215,6 +215,7 @@ private slots:
     void deleteWhereTheTrashCannotTakeTheText();
     void journalThatCannotBeWritten_data();
     void journalThatCannotBeWritten();
+    void journalThatCannotBeRemoved();
     void oddDiaryFile_data();
     void oddDiaryFile();
     void largeDiaryMemory_data();
@@ -659,6 +660,35 @@ void tst_Faults::journalThatCannotBeWritten()
     QCOMPARE(QDir(disk.path())
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
              QStringList());
+}
+
+// A journal that a Save cannot remove would be offered again at the next
+// start: told once, at the Save, naming it and why.
+void tst_Faults::journalThatCannotBeRemoved()
+{
+    TinyDisk disk;
+    MOUNT_OR_SKIP(disk);
+    const QDir folder(disk.filePath(QStringLiteral("journals")));
+    Diary diary;
+    DiaryJournal journal(diary, folder.path());
+    QSignalSpy notRemoved(&journal, &DiaryJournal::notRemoved);
+    diary.addEntry({Today, QStringLiteral("8:00:00 AM"), QStringLiteral("first")});
+    const QStringList journals = folder.entryList({QStringLiteral("*.journal")});
+    QCOMPARE(journals.size(), 1);
+    // The folder read-only from now on: a mount of its own, since this copy
+    // holds the journal's lock open for writing on the disk's.
+    const QByteArray at = QFile::encodeName(folder.path());
+    QVERIFY(::mount(at.constData(), at.constData(), nullptr, MS_BIND, nullptr) == 0);
+    const auto unmount = qScopeGuard([&at] { ::umount2(at.constData(), MNT_DETACH); });
+    QVERIFY(::mount(nullptr, at.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) ==
+            0);
+    diary.setModified(false); // as a Save leaves it
+    QCOMPARE(notRemoved.size(), 1);
+    const QString told = notRemoved[0][0].toString();
+    QVERIFY2(told.contains(folder.filePath(journals[0])) && told.contains("Read-only file system"),
+             qPrintable(told));
+    QVERIFY(journal.discard().ok());
+    QVERIFY(folder.exists(journals[0]));
 }
 
 void tst_Faults::oddDiaryFile_data()
