@@ -182,6 +182,9 @@ void tst_Diary::change()
         return;
     QCOMPARE(rowsOf(diary.records()), after);
     QCOMPARE(diary.entryCount(), diary.rowCount() - 1);
+    // No row, as a grid without a current cell asks for: nothing, never a crash.
+    QCOMPARE(diary.row(-1), EntryRow());
+    QCOMPARE(diary.cell(-1, Diary::SubjectColumn), QString());
     QCOMPARE(diary.isModified(), modifiedAfter);
     QCOMPARE(announcements.log, announced);
 }
