@@ -6,7 +6,11 @@
 #include "support/testfiles.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -89,6 +93,7 @@ private slots:
     void findEntry();
     void journalReplay_data();
     void journalReplay();
+    void journalIsOnTheDiskAtEveryChange();
 };
 
 void tst_Diary::change_data()
@@ -177,6 +182,9 @@ void tst_Diary::change()
         return;
     QCOMPARE(rowsOf(diary.records()), after);
     QCOMPARE(diary.entryCount(), diary.rowCount() - 1);
+    // No row, as a grid without a current cell asks for: nothing, never a crash.
+    QCOMPARE(diary.row(-1), EntryRow());
+    QCOMPARE(diary.cell(-1, Diary::SubjectColumn), QString());
     QCOMPARE(diary.isModified(), modifiedAfter);
     QCOMPARE(announcements.log, announced);
 }
@@ -286,6 +294,16 @@ void tst_Diary::journalReplay_data()
                       written[2].mid(written[1].size());
            })
         << EntryRows{a} << EntryRows{a, b, blank};
+    // The replacing subject "c" turned into "d" on the disk, and the good
+    // record of the removal after it: neither may reach the diary.
+    QTest::newRow("a damaged record ends the journal")
+        << addReplaceRemove << Damage([](const QList<QByteArray> &written) {
+               QByteArray bytes = written[2];
+               const qsizetype replacing = written[1].lastIndexOf(QByteArray("\0c", 2));
+               bytes[replacing + 1] = 'd';
+               return bytes;
+           })
+        << EntryRows{a} << EntryRows{a, b, blank};
 }
 
 // A journal written as a diary changes, replayed onto the diary's file as
@@ -317,6 +335,60 @@ void tst_Diary::journalReplay()
     restored.load(recordsOf(base), QString());
     QVERIFY(DiaryJournal::replay(path, restored).ok());
     QCOMPARE(rowsOf(restored.records()), replayed);
+}
+
+// A power cut keeps what a kill keeps: strace, attached to this process,
+// sees each record written to the journal synced before the next change,
+// and the folder synced once the journal has been made in it.
+void tst_Diary::journalIsOnTheDiskAtEveryChange()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    const QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("trace"));
+    QProcess tracer;
+    tracer.setProcessChannelMode(QProcess::MergedChannels);
+    tracer.start(strace, {"-y", "-e", "trace=write,fsync,fdatasync", "-o", log, "-p",
+                          QString::number(QCoreApplication::applicationPid())});
+    QByteArray said;
+    while (!said.contains("attached") && tracer.waitForReadyRead(10000))
+        said += tracer.readAll();
+    if (!said.contains("attached"))
+        QSKIP(qPrintable(QStringLiteral("strace cannot attach: ") + QString::fromLocal8Bit(said)));
+
+    const QString journals = folder.filePath(QStringLiteral("journals"));
+    Diary diary;
+    diary.load(recordsOf({a}), QString());
+    DiaryJournal journal(diary, journals);
+    diary.addEntry(b);
+    diary.replaceEntry(0, c);
+    diary.removeEntry(1);
+    tracer.terminate();
+    QVERIFY(tracer.waitForFinished(10000));
+
+    // "write(7</tmp/x/journals/<uuid>.journal>, ...", "fdatasync(6</tmp/x/journals>) = 0"
+    const QRegularExpression call(QStringLiteral("^(\\w+)\\(\\d+<([^>]*)>"));
+    const QString journalFile = journals + QStringLiteral("/*.journal");
+    int appends = 0;
+    bool unsynced = false;
+    bool folderSynced = false;
+    for (const QString &line : QString::fromUtf8(fileBytes(log)).split(u'\n')) {
+        const QRegularExpressionMatch match = call.match(line);
+        const QString file = match.captured(2);
+        const bool isJournal = QDir::match(journalFile, file);
+        if (match.captured(1) == QLatin1String("write") && isJournal) {
+            QVERIFY2(!unsynced, "a change was written before the one before it was synced");
+            unsynced = true;
+            ++appends;
+        } else if (match.captured(1).endsWith(QLatin1String("sync"))) {
+            unsynced = unsynced && !isJournal;
+            folderSynced = folderSynced || file == journals;
+        }
+    }
+    QCOMPARE(appends, 2);
+    QVERIFY(!unsynced);
+    QVERIFY(folderSynced);
 }
 
 QTEST_GUILESS_MAIN(tst_Diary)

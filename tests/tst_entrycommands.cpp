@@ -140,18 +140,18 @@ void tst_EntryCommands::editOpensTheCurrentRow_data()
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("entry with its file") << 1 << "12-1-2026"
+    QTest::newRow("entry with its file") << 0 << "12-1-2026"
                                          << "8:00:00 AM"
                                          << "dentist"
                                          << "teeth\nclean";
-    QTest::newRow("entry whose file is missing") << 2 << "12-3-2026"
+    QTest::newRow("entry whose file is missing") << 1 << "12-3-2026"
                                                  << "9:30:00 AM"
                                                  << "lost"
                                                  << "";
-    QTest::newRow("blank last row: a new entry") << 3 << "12-10-2026" << nowText << ""
+    QTest::newRow("blank last row: a new entry") << 2 << "12-10-2026" << nowText << ""
                                                  << "";
-    QTest::newRow("header row: a new entry") << 0 << "12-10-2026" << nowText << ""
-                                             << "";
+    QTest::newRow("no current row: a new entry") << -1 << "12-10-2026" << nowText << ""
+                                                 << "";
 }
 
 void tst_EntryCommands::editOpensTheCurrentRow()
@@ -162,15 +162,15 @@ void tst_EntryCommands::editOpensTheCurrentRow()
     test_->addEntry(QStringLiteral("12-3-2026"), QStringLiteral("9:30:00 AM"),
                     QStringLiteral("lost"));
     selectDay(10);
-    grid().setCurrentCell(row - 1, 2);
+    grid().setCurrentCell(row, 2);
 
     const ShownEntry shown = openedEntry([&] { test_->triggerMenu(Menu::EntryEdit); });
     QTEST(shown.date, "date");
     QTEST(shown.time, "time");
     QTEST(shown.subject, "subject");
     QTEST(shown.text, "text");
-    QCOMPARE(grid().currentRow(), row - 1);
-    QCOMPARE(grid().currentColumn(), row > 0 ? int(Diary::DateColumn) : -1);
+    QCOMPARE(grid().currentRow(), row);
+    QCOMPARE(grid().currentIndex().column(), row >= 0 ? int(Diary::DateColumn) : -1);
 }
 
 void tst_EntryCommands::gridDoubleClickOpensTheRowClicked()
@@ -324,10 +324,10 @@ void tst_EntryCommands::deleteWithoutAnEntryIsRefused_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
 
-    QTest::newRow("empty diary") << 0 << 1 << 0;
-    QTest::newRow("header row") << 1 << 0 << 0;
-    QTest::newRow("blank last row") << 1 << 2 << 0;
-    QTest::newRow("blank cell of an entry") << 1 << 1 << 1;
+    QTest::newRow("empty diary") << 0 << 0 << 0;
+    QTest::newRow("no current row") << 1 << -1 << 0;
+    QTest::newRow("blank last row") << 1 << 1 << 0;
+    QTest::newRow("blank cell of an entry") << 1 << 0 << 1;
 }
 
 void tst_EntryCommands::deleteWithoutAnEntryIsRefused()
@@ -340,7 +340,7 @@ void tst_EntryCommands::deleteWithoutAnEntryIsRefused()
                         QByteArray("1\r\n"));
     diary().setModified(false);
     const EntryRows before = diaryRows(diary());
-    grid().setCurrentCell(row - 1, col);
+    grid().setCurrentCell(row, col);
 
     ModalDialogs dialogs;
     dialogs.expectMessage(MessageText::NothingToDelete, MessageText::Diary,
@@ -357,7 +357,7 @@ void tst_EntryCommands::deleteWithoutAnEntryIsRefused()
 void tst_EntryCommands::deleteAsks_data()
 {
     QTest::addColumn<int>("entries");
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("entry"); // the one deleted: 1 for e1
     QTest::addColumn<bool>("yes");
     QTest::addColumn<bool>("withFiles");
     QTest::addColumn<EntryRows>("left");
@@ -375,7 +375,7 @@ void tst_EntryCommands::deleteAsks_data()
 void tst_EntryCommands::deleteAsks()
 {
     QFETCH(int, entries);
-    QFETCH(int, row);
+    QFETCH(int, entry);
     QFETCH(bool, yes);
     QFETCH(bool, withFiles);
     QFETCH(EntryRows, left);
@@ -385,11 +385,11 @@ void tst_EntryCommands::deleteAsks()
         const QString key = QStringLiteral("12-%1-2026").arg(i);
         test_->addEntry(key, QStringLiteral("8:00:00 AM"), subject,
                         withFiles ? QByteArray("text\r\n") : QByteArray());
-        if (withFiles && (!yes || i != row))
+        if (withFiles && (!yes || i != entry))
             files.append(subject + u' ' + key + QStringLiteral(".txt"));
     }
     diary().setModified(false);
-    grid().setCurrentCell(row - 1, 1);
+    grid().setCurrentCell(entry - 1, 1);
 
     ModalDialogs dialogs;
     dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
@@ -403,7 +403,7 @@ void tst_EntryCommands::deleteAsks()
     // The deleted text waits in the desktop's trash, should the diary then
     // not be saved.
     if (yes && withFiles)
-        QVERIFY(inTrash(QStringLiteral("e%1 12-%1-2026.txt").arg(row)));
+        QVERIFY(inTrash(QStringLiteral("e%1 12-%1-2026.txt").arg(entry)));
 }
 
 // Whether a file of this name is in the user's trash or in the trash of the
@@ -465,11 +465,11 @@ void tst_EntryCommands::dayDoubleClick_data()
     QTest::addColumn<int>("col");
 
     QTest::newRow("day without entries") << 9 << "12-9-2026|" + nowText + "|"
-                                         << "" << 5 << 0;
+                                         << "" << 4 << 0;
     QTest::newRow("two entries: the upper one") << 4 << "12-4-2026|9:00:00 AM|first"
-                                                << "one\ntwo" << 2 << 2;
+                                                << "one\ntwo" << 1 << 2;
     QTest::newRow("first entry without its file") << 5 << "12-5-2026|8:00:00 AM|bare"
-                                                  << "" << 4 << 2;
+                                                  << "" << 3 << 2;
 }
 
 void tst_EntryCommands::dayDoubleClick()
@@ -488,8 +488,8 @@ void tst_EntryCommands::dayDoubleClick()
     const ShownEntry entry = openedEntry([&] { doubleClickDay(day); });
     QCOMPARE(entry.date + u'|' + entry.time + u'|' + entry.subject, shown);
     QTEST(entry.text, "text");
-    QTEST((grid().currentRow() + 1), "row");
-    QTEST(grid().currentColumn(), "col");
+    QTEST(grid().currentRow(), "row");
+    QTEST(grid().currentIndex().column(), "col");
 }
 
 QTEST_MAIN(tst_EntryCommands)

@@ -220,7 +220,7 @@ void tst_EntryDialog::firstEntryFillsTheBlankRow()
     // The blanks around the subject go, so that file and record agree.
     QCOMPARE(diaryRows(diary()), (EntryRows{{today, nowText, "lunch"}, {}}));
     QCOMPARE(grid().currentRow(), 0);
-    QCOMPARE(grid().currentColumn(), 2);
+    QCOMPARE(grid().currentIndex().column(), 2);
     QVERIFY(diary().isModified());
     QCOMPARE(fileBytes(test_->entryFile(QStringLiteral("lunch"), today)),
              QByteArray("line one\r\nline two\r\n"));

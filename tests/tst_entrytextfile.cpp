@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace
 {
@@ -153,7 +155,7 @@ void tst_EntryTextFile::fileOperations_data()
 
     QTest::newRow("writing over a folder fails and keeps it")
         << Existing::Folder << Operation::Write << false << true;
-    QTest::newRow("removing takes the file away")
+    QTest::newRow("removing takes the file away to the trash")
         << Existing::File << Operation::Remove << true << false;
     QTest::newRow("removing a missing file succeeds")
         << Existing::Nothing << Operation::Remove << true << false;
@@ -170,7 +172,7 @@ void tst_EntryTextFile::fileOperations()
     QFETCH(bool, ok);
     QFETCH(bool, existsAfter);
     const QTemporaryDir folder;
-    const QString name = QStringLiteral("odd 12-7-2026.txt");
+    const QString name = QStringLiteral("odd Müller café 12-7-2026.txt");
     const QString file = folder.filePath(name);
     if (existing == Existing::File)
         writeFileBytes(file, QByteArrayLiteral("text\r\n"));
@@ -193,6 +195,19 @@ void tst_EntryTextFile::fileOperations()
                  qPrintable(result.message()));
     QCOMPARE(EntryTextFile::exists(file), existsAfter);
     QCOMPARE(QFileInfo(file).isDir(), existing == Existing::Folder);
+    if (operation != Operation::Remove || existing != Existing::File)
+        return;
+    // The trash says where the file came from as a URL's path does, with
+    // RFC 3986's escapes, so that every desktop puts it back there.
+    const QByteArray info =
+        fileBytes(userData_.filePath(QStringLiteral("Trash/info/") + name + ".trashinfo"));
+    const QRegularExpression pathLine(QStringLiteral("\nPath=(.*)\n"));
+    const QString path = pathLine.match(QString::fromLatin1(info)).captured(1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^/([-A-Za-z0-9._~/]|%[0-9A-F]{2})+$"))
+                 .match(path)
+                 .hasMatch(),
+             info.constData());
+    QCOMPARE(QUrl::fromPercentEncoding(path.toLatin1()), QFileInfo(file).absoluteFilePath());
 }
 
 void tst_EntryTextFile::readerAnswers_data()

@@ -5,6 +5,7 @@
 #include "core/environment.h"
 #include "core/wholefile.h"
 #include "main_window/frmdiary.h"
+#include "spelling/spellingdictionary.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
 #include "support/modaldialogs.h"
@@ -119,6 +120,18 @@ int openDiaryAndMeasure(const QString &path)
     return 0;
 }
 
+// Child: spells as the entry dialog does, checking words and adding one to
+// the personal word list; fails when no English dictionary is installed.
+int spellAndAddAWord()
+{
+    SpellingDictionary *english = SpellingDictionary::open(QStringLiteral("en_US"));
+    if (!english)
+        return 1;
+    english->isCorrect(u"diaary");
+    english->addToPersonalList(u"Tallowmere");
+    return english->isCorrect(u"Tallowmere") ? 0 : 2;
+}
+
 // The version a diary file written by writeDiariesForever holds, or -1 when
 // it is not one whole version.
 int wholeVersionIn(const QByteArray &bytes)
@@ -202,6 +215,7 @@ private slots:
     void deleteWhereTheTrashCannotTakeTheText();
     void journalThatCannotBeWritten_data();
     void journalThatCannotBeWritten();
+    void journalThatCannotBeRemoved();
     void oddDiaryFile_data();
     void oddDiaryFile();
     void largeDiaryMemory_data();
@@ -541,7 +555,7 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText_data()
     QTest::addColumn<QString>("why");
     QTest::addColumn<bool>("forGood");
 
-    QTest::newRow("trash that cannot be written, No keeps the entry") << "Read-only" << false;
+    QTest::newRow("trash that cannot be written, Enter keeps the entry") << "Read-only" << false;
     QTest::newRow("trash that cannot be written, Yes deletes it for good") << "Read-only" << true;
     QTest::newRow("no trash under a relative HOME") << "HOME (\"relhome\")" << true;
 }
@@ -571,7 +585,11 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
     dialogs.expect(QStringLiteral("QMessageBox"), [&asked, forGood](QWidget *d) {
         auto *box = qobject_cast<QMessageBox *>(d);
         asked = box->windowTitle() + u'|' + box->text();
-        box->button(forGood ? QMessageBox::Yes : QMessageBox::No)->click();
+        // Enter answers No: what cannot be undone needs a deliberate Yes.
+        if (forGood)
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
     diary.triggerMenu(Menu::EntryDelete);
     VERIFY_DIALOGS(dialogs);
@@ -580,6 +598,7 @@ void tst_Faults::deleteWhereTheTrashCannotTakeTheText()
              qPrintable(asked));
     QCOMPARE(diary.diary().entryCount(), forGood ? 0 : 1);
     QCOMPARE(diary.diary().isModified(), forGood);
+    QCOMPARE(QFile::exists(diary.entryFile(QStringLiteral("e1"), Today)), !forGood);
     // The text and "home", and nothing made for a relative HOME.
     QCOMPARE(QDir(diary.entryFolder())
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
@@ -623,8 +642,53 @@ void tst_Faults::journalThatCannotBeWritten()
     QVERIFY2(told.contains(kind == "relhome" ? QStringLiteral("HOME (\"relhome\")") : folder),
              qPrintable(told));
     QCOMPARE(diary.entryCount(), 2);
-    if (kind == "relhome")
-        QVERIFY(QDir(disk.path()).isEmpty());
+    if (kind != "relhome")
+        return;
+    // The spelling's personal word lists follow the same rule: a fresh copy
+    // of the program, so that the dictionary is opened under this HOME.
+    if (SpellingDictionary::builtIn()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_CONFIG_HOME", "ENCHANT_CONFIG_DIR"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(disk.path());
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spell")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+    }
+    QCOMPARE(QDir(disk.path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             QStringList());
+}
+
+// A journal that a Save cannot remove would be offered again at the next
+// start: told once, at the Save, naming it and why.
+void tst_Faults::journalThatCannotBeRemoved()
+{
+    TinyDisk disk;
+    MOUNT_OR_SKIP(disk);
+    const QDir folder(disk.filePath(QStringLiteral("journals")));
+    Diary diary;
+    DiaryJournal journal(diary, folder.path());
+    QSignalSpy notRemoved(&journal, &DiaryJournal::notRemoved);
+    diary.addEntry({Today, QStringLiteral("8:00:00 AM"), QStringLiteral("first")});
+    const QStringList journals = folder.entryList({QStringLiteral("*.journal")});
+    QCOMPARE(journals.size(), 1);
+    // The folder read-only from now on: a mount of its own, since this copy
+    // holds the journal's lock open for writing on the disk's.
+    const QByteArray at = QFile::encodeName(folder.path());
+    QVERIFY(::mount(at.constData(), at.constData(), nullptr, MS_BIND, nullptr) == 0);
+    const auto unmount = qScopeGuard([&at] { ::umount2(at.constData(), MNT_DETACH); });
+    QVERIFY(::mount(nullptr, at.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) ==
+            0);
+    diary.setModified(false); // as a Save leaves it
+    QCOMPARE(notRemoved.size(), 1);
+    const QString told = notRemoved[0][0].toString();
+    QVERIFY2(told.contains(folder.filePath(journals[0])) && told.contains("Read-only file system"),
+             qPrintable(told));
+    QVERIFY(journal.discard().ok());
+    QVERIFY(folder.exists(journals[0]));
 }
 
 void tst_Faults::oddDiaryFile_data()
@@ -732,6 +796,8 @@ int main(int argc, char *argv[])
         return writeDiariesForever(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && qstrcmp(argv[1], "--open-diary") == 0)
         return openDiaryAndMeasure(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--spell") == 0)
+        return spellAndAddAWord();
     QApplication application(argc, argv);
     tst_Faults test;
     QTEST_SET_MAIN_SOURCE_PATH

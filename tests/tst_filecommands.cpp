@@ -238,7 +238,7 @@ void tst_FileCommands::saveUntitled()
     QCOMPARE(test.diary().fileName(), path);
     QVERIFY(!test.diary().isModified());
     QCOMPARE(test.grid().currentRow(), test.diary().entryCount());
-    QCOMPARE(test.grid().currentColumn(), 2);
+    QCOMPARE(test.grid().currentIndex().column(), 2);
 }
 
 void tst_FileCommands::saveNamedReplacesLongerFileWithoutAsking()
@@ -259,7 +259,7 @@ void tst_FileCommands::saveNamedReplacesLongerFileWithoutAsking()
     QCOMPARE(fileBytes(path), carRecord + blankRecord);
     QVERIFY(!test.diary().isModified());
     QCOMPARE(test.grid().currentRow(), 1);
-    QCOMPARE(test.grid().currentColumn(), 2);
+    QCOMPARE(test.grid().currentIndex().column(), 2);
     QCOMPARE(diaryFilesIn(test.entryFolder()), QStringList{"diary.dry"});
 }
 
@@ -361,7 +361,7 @@ void tst_FileCommands::open()
         QCOMPARE(diaryRows(test.diary()), opened);
         QCOMPARE(test.window().windowTitle(), captionOf(other));
         QCOMPARE(test.grid().currentRow(), test.diary().entryCount());
-        QCOMPARE(test.grid().currentColumn(), 2);
+        QCOMPARE(test.grid().currentIndex().column(), 2);
         QVERIFY(!test.diary().isModified());
         return;
     }
@@ -534,7 +534,7 @@ void tst_FileCommands::unsavedChangesBeforeNewOrOpen()
     }
     QVERIFY(!test.diary().isModified());
     QCOMPARE(test.grid().currentRow(), test.diary().entryCount());
-    QCOMPARE(test.grid().currentColumn(), 2);
+    QCOMPARE(test.grid().currentIndex().column(), 2);
     if (open) {
         QCOMPARE(diaryRows(test.diary()), (EntryRows{car, blank}));
         QCOMPARE(test.window().windowTitle(), captionOf(other));

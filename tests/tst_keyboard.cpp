@@ -344,12 +344,12 @@ void tst_Keyboard::gridRowsKeepTimeAndSubjectInSight()
     EntryGrid &grid = test_->grid();
     const QModelIndex subject = grid.model()->index(0, Diary::SubjectColumn);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(subject).center());
-    QCOMPARE(grid.currentColumn(), 2);
+    QCOMPARE(grid.currentIndex().column(), 2);
     for (int key : keys)
         press(key);
 
-    QVERIFY((grid.currentRow() + 1) > 1);
-    QCOMPARE(grid.currentColumn(), 2);
+    QVERIFY(grid.currentRow() > 0);
+    QCOMPARE(grid.currentIndex().column(), 2);
     QCOMPARE(grid.columnViewportPosition(Diary::TimeColumn), 0);
     const int subjectStart = grid.columnViewportPosition(Diary::SubjectColumn);
     QVERIFY2(subjectStart > 0 && subjectStart < grid.viewport()->width(),

@@ -240,10 +240,10 @@ void tst_Printing::printsIntoPdf_data()
                              "text of entry 2"};
     const QStringList entry3{"Date 12-5-2026", "Time 10:00:00 AM", "Subject entry 3",
                              "text of entry 3"};
-    QTest::newRow("selection: the current entry") << 3 << 2 << false << entry2 << 2;
+    QTest::newRow("selection: the current entry") << 3 << 1 << false << entry2 << 1;
     QTest::newRow("all, in grid order, from the middle")
-        << 3 << 2 << true << entry1 + entry2 + entry3 << 3;
-    QTest::newRow("all with one entry: printed once") << 1 << 1 << true << entry1 << 1;
+        << 3 << 1 << true << entry1 + entry2 + entry3 << 2;
+    QTest::newRow("all with one entry: printed once") << 1 << 0 << true << entry1 << 0;
 }
 
 void tst_Printing::printsIntoPdf()
@@ -254,7 +254,7 @@ void tst_Printing::printsIntoPdf()
     QFETCH(bool, all);
     addEntries(entries);
     EntryGrid &grid = test_->grid();
-    grid.setCurrentCell(selectedRow - 1, 0);
+    grid.setCurrentCell(selectedRow, 0);
     const QString pdf = test_->filePath(QStringLiteral("diary.pdf"));
 
     ModalDialogs dialogs;
@@ -266,8 +266,8 @@ void tst_Printing::printsIntoPdf()
     const PdfText read = readPdf(pdf);
     QTEST(read.lines, "printed");
     QCOMPARE(read.pages, 1);
-    QTEST((grid.currentRow() + 1), "lastRow");
-    QCOMPARE(grid.currentColumn(), 2);
+    QTEST(grid.currentRow(), "lastRow");
+    QCOMPARE(grid.currentIndex().column(), 2);
 }
 
 void tst_Printing::longEntryRunsOntoASecondPage()
@@ -303,10 +303,10 @@ void tst_Printing::refusesWithoutSelectedEntry_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
 
-    QTest::newRow("header row") << 0 << 2;
-    QTest::newRow("blank last row") << 2 << 0;
-    QTest::newRow("blank cell of an entry") << 1 << 1;
-    QTest::newRow("cell of blanks") << 1 << 2;
+    QTest::newRow("no current row") << -1 << 2;
+    QTest::newRow("blank last row") << 1 << 0;
+    QTest::newRow("blank cell of an entry") << 0 << 1;
+    QTest::newRow("cell of blanks") << 0 << 2;
 }
 
 void tst_Printing::refusesWithoutSelectedEntry()
@@ -315,7 +315,7 @@ void tst_Printing::refusesWithoutSelectedEntry()
     QFETCH(int, col);
     test_->addEntry(QStringLiteral("12-7-2026"), QString(), QStringLiteral("   "),
                     QByteArray("text\r\n"));
-    test_->grid().setCurrentCell(row - 1, col);
+    test_->grid().setCurrentCell(row, col);
 
     ModalDialogs dialogs;
     dialogs.expectMessage(MessageText::NothingToPrint, MessageText::NothingToPrintCaption,

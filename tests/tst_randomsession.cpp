@@ -550,7 +550,7 @@ void Session::editEntry()
     } else {
         const int index = below(int(model_.rows.size()));
         note(QStringLiteral("Entry Edit on row %1").arg(index + 1));
-        grid().setCurrentCell(index + 1 - 1, Diary::SubjectColumn);
+        grid().setCurrentCell(index, Diary::SubjectColumn);
         expectEntry(index, dialogs);
     }
     diary_->triggerMenu(Menu::EntryEdit);
@@ -591,7 +591,7 @@ void Session::deleteEntry()
         const int index = below(int(model_.rows.size()));
         const bool yes = chance(70);
         note(QStringLiteral("Entry Delete on row %1, %2").arg(index + 1).arg(yes ? "yes" : "no"));
-        grid().setCurrentCell(index + 1 - 1, below(3));
+        grid().setCurrentCell(index, below(3));
         dialogs.expectMessage(MessageText::DeleteQuestion, MessageText::DeleteCaption,
                               QMessageBox::Question, yes ? QMessageBox::Yes : QMessageBox::No);
         if (yes) {
@@ -792,14 +792,13 @@ void Session::print()
         note(QStringLiteral("File Print skipped: no pdftotext"));
         return;
     }
-    // Now and then the header or the blank last row, where nothing is selected.
-    const int row = model_.rows.empty() || chance(15)
-                        ? (chance(50) ? 0 : int(model_.rows.size()) + 1)
-                        : 1 + below(int(model_.rows.size()));
-    grid().setCurrentCell(row - 1, below(3));
+    // Now and then no row or the blank last row, where nothing is selected.
+    const int row = model_.rows.empty() || chance(15) ? (chance(50) ? -1 : int(model_.rows.size()))
+                                                      : below(int(model_.rows.size()));
+    grid().setCurrentCell(row, below(3));
     ModalDialogs dialogs;
-    if (row == 0 || row == int(model_.rows.size()) + 1) {
-        note(QStringLiteral("File Print on the %1 row").arg(row == 0 ? "header" : "blank"));
+    if (row < 0 || row == int(model_.rows.size())) {
+        note(QStringLiteral("File Print with %1 row current").arg(row < 0 ? "no" : "the blank"));
         dialogs.expectMessage(MessageText::NothingToPrint, MessageText::NothingToPrintCaption,
                               QMessageBox::NoIcon);
         diary_->triggerMenu(Menu::FilePrint);
@@ -829,7 +828,7 @@ void Session::print()
     Rows printed;
     QString missing;
     if (answer > 0) {
-        printed = all ? model_.rows : Rows{model_.rows[std::size_t(row - 1)]};
+        printed = all ? model_.rows : Rows{model_.rows[std::size_t(row)]};
         for (const EntryRow &entry : printed) {
             const QString name = textFileName(entry.subject, entry.date);
             if (!model_.texts.contains(name)) {

@@ -81,7 +81,7 @@ int runOtherCopy(const QStringList &arguments)
                 {parts[1], QStringLiteral("11:11:11 AM"), parts[2], QStringLiteral("again")},
                 &window, yes);
         else if (parts[0] == QStringLiteral("delete")) {
-            grid.setCurrentCell(diary.findEntry(parts[1], parts[2]) + 1 - 1, Diary::SubjectColumn);
+            grid.setCurrentCell(diary.findEntry(parts[1], parts[2]), Diary::SubjectColumn);
             entries.deleteCurrentEntry();
         }
     }

@@ -142,40 +142,40 @@ void tst_Search::search_data()
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("byEnter");
-    QTest::addColumn<int>("foundRow"); // a grid row; 0 for "Search Not Found."
+    QTest::addColumn<int>("foundRow"); // a diary row; -1 for "Search Not Found."
     QTest::addColumn<bool>("searchClosedFirst");
 
     const QByteArray us("en_US");
     const QString dentist = today + QStringLiteral("|dentist");
     const QString lunch = today + QStringLiteral("|lunch");
     QTest::newRow("one entry, no subject")
-        << QStringList{dentist} << us << "" << false << 1 << true;
+        << QStringList{dentist} << us << "" << false << 0 << true;
     QTest::newRow("blank subject counts as none")
-        << QStringList{dentist} << us << "   " << false << 1 << true;
+        << QStringList{dentist} << us << "   " << false << 0 << true;
     QTest::newRow("Enter in the subject box")
-        << QStringList{dentist} << us << "dentist" << true << 1 << false;
+        << QStringList{dentist} << us << "dentist" << true << 0 << false;
     QTest::newRow("subject trimmed and lower-cased")
-        << QStringList{dentist} << us << " Dentist " << false << 1 << false;
+        << QStringList{dentist} << us << " Dentist " << false << 0 << false;
     QTest::newRow("no partial match")
-        << QStringList{dentist} << us << "dent" << false << 0 << false;
-    QTest::newRow("wrong subject") << QStringList{dentist} << us << "lunch" << false << 0 << false;
+        << QStringList{dentist} << us << "dent" << false << -1 << false;
+    QTest::newRow("wrong subject") << QStringList{dentist} << us << "lunch" << false << -1 << false;
     QTest::newRow("two on one day, the upper opens")
-        << QStringList{lunch, dentist} << us << "" << false << 1 << true;
+        << QStringList{lunch, dentist} << us << "" << false << 0 << true;
     QTest::newRow("two on one day, by subject")
-        << QStringList{lunch, dentist} << us << "dentist" << false << 2 << false;
+        << QStringList{lunch, dentist} << us << "dentist" << false << 1 << false;
     QTest::newRow("first match from the top") << QStringList{"12-6-2026|dentist", dentist, dentist}
-                                              << us << "DENTIST" << false << 2 << false;
+                                              << us << "DENTIST" << false << 1 << false;
     QTest::newRow("other days only")
-        << QStringList{"12-6-2026|dentist"} << us << "" << false << 0 << false;
+        << QStringList{"12-6-2026|dentist"} << us << "" << false << -1 << false;
     QTest::newRow("capitals in the diary file")
-        << QStringList{today + "|Dentist", today + "|ROOM 12"} << us << "room 12" << false << 2
+        << QStringList{today + "|Dentist", today + "|ROOM 12"} << us << "room 12" << false << 1
         << false;
     QTest::newRow("capitals, other last digit")
-        << QStringList{today + "|ROOM 12"} << us << "room 13" << false << 0 << false;
+        << QStringList{today + "|ROOM 12"} << us << "room 13" << false << -1 << false;
     QTest::newRow("key made under another short date")
-        << QStringList{"07.12.2026|dentist"} << us << "dentist" << false << 0 << false;
+        << QStringList{"07.12.2026|dentist"} << us << "dentist" << false << -1 << false;
     QTest::newRow("dotted key under a dotted short date")
-        << QStringList{"07.12.2026|dentist"} << QByteArray("de_DE") << "dentist" << false << 1
+        << QStringList{"07.12.2026|dentist"} << QByteArray("de_DE") << "dentist" << false << 0
         << false;
 }
 
@@ -197,7 +197,7 @@ void tst_Search::search()
 
     ModalDialogs dialogs;
     Opened opened;
-    if (foundRow == 0) {
+    if (foundRow < 0) {
         expectSearch(dialogs, Pick::Nothing, typed, byEnter, nullptr);
         dialogs.expectMessage(MessageText::SearchNotFound, MessageText::Diary,
                               QMessageBox::Information);
@@ -207,17 +207,17 @@ void tst_Search::search()
     test_->triggerMenu(Menu::EntrySearch);
     VERIFY_DIALOGS(dialogs);
 
-    if (foundRow == 0) {
+    if (foundRow < 0) {
         QCOMPARE(grid.currentRow(), test_->diary().entryCount());
         return;
     }
     QVERIFY(opened.came);
-    const EntryRow found = test_->diary().row(foundRow - 1);
+    const EntryRow found = test_->diary().row(foundRow);
     QCOMPARE(opened.shown.date, found.date);
     QCOMPARE(opened.shown.subject, found.subject);
     QCOMPARE(opened.searchStillOpen, !searchClosedFirst);
     // The entry opened is the current row; Edit leaves column 0 current.
-    QCOMPARE(grid.currentRow(), foundRow - 1);
+    QCOMPARE(grid.currentRow(), foundRow);
 }
 
 void tst_Search::searchesTheDayOfItsOwnCalendar_data()

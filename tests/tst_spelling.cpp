@@ -150,8 +150,11 @@ void tst_Spelling::wordsCheckedAsWritten_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("underlined");
-    const auto row = [](const char *name, const char *text, const char *word, bool underlined) {
-        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(word) << underlined;
+    QTest::addColumn<QString>("regional");
+    const auto row = [](const char *name, const char *text, const char *word, bool underlined,
+                        const char *regional = "en_US") {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(word) << underlined
+                            << QString::fromLatin1(regional);
     };
     row("misspelled", "We met at teh station", "teh", true);
     row("correct", "We met at teh station", "station", false);
@@ -163,12 +166,17 @@ void tst_Spelling::wordsCheckedAsWritten_data()
     row("apostrophe inside", "We didn't go", "didn't", false);
     row("in quotation marks", "It was 'lovely' there", "lovely", false);
     row("misspelled in quotation marks", "It was 'lovley' there", "lovley", true);
+    // "ü" as "u" and a combining diaeresis, as some keyboards and pasted
+    // texts write it.
+    row("letters written decomposed", "Herr Mu\u0308ller kam", "Mu\u0308ller", false, "de_DE");
 }
 
 void tst_Spelling::wordsCheckedAsWritten()
 {
     QFETCH(QString, text);
     QFETCH(QString, word);
+    QFETCH(QString, regional);
+    test_->useRegionalSettings(qPrintable(regional));
     bool underlined = false;
     inEntryDialog(text, [&](QPlainTextEdit *box) { underlined = isUnderlined(box, word); });
     QTEST(underlined, "underlined");

@@ -39,12 +39,13 @@ QVariant Diary::headerData(int section, Qt::Orientation orientation, int role) c
 
 QString Diary::cell(int row, int column) const
 {
-    return row < entryCount() ? records_.text(row, column) : QString();
+    const bool inEntry = row >= 0 && row < entryCount() && column >= 0 && column < ColumnCount;
+    return inEntry ? records_.text(row, column) : QString();
 }
 
 EntryRow Diary::row(int row) const
 {
-    return row < entryCount() ? records_.row(row) : EntryRow();
+    return row >= 0 && row < entryCount() ? records_.row(row) : EntryRow();
 }
 
 int Diary::findEntry(const QString &dateKey, const QString &subject) const

@@ -25,7 +25,12 @@ class Diary : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { DateColumn, TimeColumn, SubjectColumn, ColumnCount };
+    // The table's columns are the records' fields.
+    using Column = DiaryRecords::Column;
+    static constexpr Column DateColumn = DiaryRecords::DateColumn;
+    static constexpr Column TimeColumn = DiaryRecords::TimeColumn;
+    static constexpr Column SubjectColumn = DiaryRecords::SubjectColumn;
+    static constexpr Column ColumnCount = DiaryRecords::ColumnCount;
 
     explicit Diary(QObject *parent = nullptr);
 
@@ -36,7 +41,8 @@ public:
                         int role = Qt::DisplayRole) const override;
 
     int entryCount() const { return records_.count(); }
-    // The text of a cell; the blank last row's are empty.
+    // The text of a cell, or the entry of a row; the blank last row's, and
+    // those of no row, are empty.
     QString cell(int row, int column) const;
     EntryRow row(int row) const;
     // The entries' fields as the diary file holds them.

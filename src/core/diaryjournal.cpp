@@ -1,6 +1,7 @@
 #include "diaryjournal.h"
 
 #include "diary.h"
+#include "disksync.h"
 #include "wholefile.h"
 
 #include <QDataStream>
@@ -90,6 +91,17 @@ bool readHeader(const QByteArray &record, Header &header)
     return in.status() == QDataStream::Ok;
 }
 
+// Removes a journal's file; one that is not there counts as removed.
+Result<> removeJournalFile(const QString &path)
+{
+    QFile file(path);
+    if (file.remove() || !file.exists())
+        return {};
+    return Failure{DiaryJournal::tr("The recovery journal could not be removed, so the next start "
+                                    "will offer its entries again: %1")
+                       .arg(Failures::ofFile(path, Failures::reasonOf(file)).message)};
+}
+
 int findRow(const Diary &diary, const EntryRow &wanted)
 {
     std::array<QByteArray, Diary::ColumnCount> fields = {
@@ -127,8 +139,10 @@ DiaryJournal::DiaryJournal(Diary &diary, const Result<QString> &folder)
     connect(&diary_, &Diary::modifiedChanged, this, [this](bool modified) {
         // Saved, or a file read or a new diary begun in its place: nothing of
         // the journal is needed any more.
-        if (!modified)
-            discard();
+        if (!modified) {
+            if (const Result<> removed = discard(); !removed.ok())
+                emit notRemoved(removed.message());
+        }
         // Changed as a whole, as a journal replayed onto it changes it: this
         // journal begins with every entry.
         else if (!started_)
@@ -202,24 +216,33 @@ Result<> DiaryJournal::beginAfresh(const QByteArray &firstRecord)
         out << magic << version << diary_.fileName() << stamp.size << stamp.modified
             << stamp.identity << QDateTime::currentDateTime();
     });
-    return WholeFile::write(path_, header + firstRecord);
+    // The write puts the bytes on the disk before the journal takes the
+    // place of any other; the folder's list of names must follow.
+    if (Result<> written = WholeFile::write(path_, header + firstRecord); !written.ok())
+        return written;
+    return DiskSync::folder(folder_.value());
 }
 
 Result<> DiaryJournal::append(const QByteArray &record)
 {
     QFile file(path_);
-    if (!file.open(QIODevice::Append) || file.write(record) != record.size() || !file.flush())
+    if (!file.open(QIODevice::Append) || file.write(record) != record.size())
         return Failures::ofFile(path_, Failures::reasonOf(file));
-    return {};
+    return DiskSync::file(file);
 }
 
-void DiaryJournal::discard()
+Result<> DiaryJournal::discard()
 {
-    if (started_ && !path_.isEmpty())
-        QFile::remove(path_);
-    started_ = false;
     whole_ = false;
     told_ = false;
+    if (!started_ || path_.isEmpty())
+        return {};
+    // A journal that stays begins again with every entry at the next change.
+    const Result<> removed = removeJournalFile(path_);
+    started_ = !removed.ok();
+    const bool toldBefore = removalTold_;
+    removalTold_ = !removed.ok();
+    return toldBefore ? Result<>() : removed;
 }
 
 QList<DiaryJournal::Found> DiaryJournal::leftBehind(const Result<QString> &folder)
@@ -309,10 +332,13 @@ Result<> DiaryJournal::replay(const QString &path, Diary &diary)
     return {};
 }
 
-void DiaryJournal::remove(const Found &found)
+Result<> DiaryJournal::remove(const Found &found)
 {
-    QFile::remove(found.path);
+    const Result<> removed = removeJournalFile(found.path);
+    // A lock left without a journal is removed at the next start.
     if (found.lock)
         found.lock->unlock();
-    QFile::remove(lockPathOf(found.path));
+    else
+        QFile::remove(lockPathOf(found.path));
+    return removed;
 }

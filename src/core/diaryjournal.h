@@ -15,12 +15,15 @@ class Diary;
 
 // The recovery journal of a diary's unsaved changes. Each entry added,
 // replaced or removed is appended to a file of this copy of the program as it
-// happens, so that a crash or a kill between an entry's save and the diary's
-// Save loses nothing: at the next start the changes can be replayed onto the
+// happens, so that a crash, a kill or a power cut between an entry's save and
+// the diary's Save loses nothing: at the next start the changes can be replayed onto the
 // diary file they were made to. Appending costs the same for any size of
 // diary. The journal begins with the first change, names the diary file and
 // what that file was then, and is removed once the diary counts as saved, or
 // when discard() is called because the user dropped the changes.
+//
+// Each change is on the disk itself, not only in the system's cache, before
+// the entry save that made it ends: a power cut keeps what a kill keeps.
 //
 // Every change is checked. When one cannot be written (a full disk, a folder
 // that cannot be written), the journal says so once and begins afresh at the
@@ -41,8 +44,10 @@ public:
     DiaryJournal(Diary &diary, const Result<QString> &folder);
     ~DiaryJournal() override;
 
-    // Removes the journal: the changes in it are not wanted.
-    void discard();
+    // Removes the journal: the changes in it are saved, or not wanted. Where
+    // it cannot go, the failure says that the next start will offer it; it is
+    // tried again at the next discard(), and a failure told is not told again.
+    Result<> discard();
 
     // A journal left behind. Its lock is held for as long as this is kept, so
     // that no other copy offers or replays the same changes meanwhile.
@@ -60,13 +65,16 @@ public:
     // found by their texts, so a diary file changed since still takes them
     // sensibly. Fails when the journal cannot be read at all.
     static Result<> replay(const QString &path, Diary &diary);
-    // Removes a journal left behind, and its lock.
-    static void remove(const Found &found);
+    // Removes a journal left behind, and its lock; fails as discard() does.
+    static Result<> remove(const Found &found);
 
 signals:
     // Unsaved changes can no longer be recovered after a crash; message says
     // why. Said once, until the journal has begun afresh.
     void failed(const QString &message);
+    // The journal of a diary saved, opened or begun anew could not be
+    // removed, as discard() tells.
+    void notRemoved(const QString &message);
 
 private:
     enum class Change : quint8 { Added = 1, Replaced = 2, Removed = 3, Whole = 4 };
@@ -86,4 +94,5 @@ private:
     bool whole_ = false;
     bool started_ = false;
     bool told_ = false;
+    bool removalTold_ = false;
 };

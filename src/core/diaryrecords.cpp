@@ -7,8 +7,8 @@
 namespace
 {
 
-constexpr std::array<int, 3> columns = {DiaryRecords::DateColumn, DiaryRecords::TimeColumn,
-                                        DiaryRecords::SubjectColumn};
+constexpr std::array<int, DiaryRecords::ColumnCount> columns = {
+    DiaryRecords::DateColumn, DiaryRecords::TimeColumn, DiaryRecords::SubjectColumn};
 
 // Where each field starts in a record.
 constexpr int offsetOf(int column)

@@ -34,7 +34,8 @@ struct DiaryRecord {
 class DiaryRecords
 {
 public:
-    enum Column { DateColumn, TimeColumn, SubjectColumn };
+    // The diary's columns, in the order of a record's fields.
+    enum Column { DateColumn, TimeColumn, SubjectColumn, ColumnCount };
 
     int count() const { return int(columns_[DateColumn].size() / DiaryRecord::DateWidth); }
 
@@ -76,5 +77,5 @@ public:
     }
 
 private:
-    std::array<QByteArray, 3> columns_;
+    std::array<QByteArray, ColumnCount> columns_;
 };

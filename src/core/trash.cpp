@@ -35,6 +35,25 @@ struct Texts {
 // How many names a file is tried under before the trash counts as full.
 constexpr int namesToTry = 100;
 
+// Makes a folder of the trash where it is not there yet, or says why not.
+Result<> makeFolder(const QString &path, bool ownerOnly)
+{
+    errno = 0;
+    if (ownerOnly ? Environment::makePrivateFolder(path) : QDir().mkpath(path))
+        return {};
+    return Failures::ofFile(path, errno != 0 ? qt_error_string(errno)
+                                             : Texts::tr("The trash cannot be made there."));
+}
+
+// The failure, and the information file made for it, which must go with it.
+Failure withoutInfo(Failure failure, QFile &infoFile)
+{
+    if (!infoFile.remove() && infoFile.exists())
+        failure.message +=
+            u'\n' + Failures::ofFile(infoFile.fileName(), Failures::reasonOf(infoFile)).message;
+    return failure;
+}
+
 bool statusOf(const QString &path, struct stat &status)
 {
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
@@ -49,7 +68,8 @@ Result<QString> trashFor(const QString &path)
     const Result<QString> data = UserFolders::data(QStandardPaths::GenericDataLocation);
     if (!data.ok())
         return data;
-    QDir().mkpath(data.value());
+    if (const Result<> made = makeFolder(data.value(), false); !made.ok())
+        return made.failure();
     struct stat file {
     };
     struct stat home {
@@ -90,9 +110,11 @@ Result<> moveToTrash(const QString &path)
     if (!trash.ok())
         return trash.failure();
     const QDir folder(trash.value());
-    if (!Environment::makePrivateFolder(folder.path()) || !folder.mkpath(QStringLiteral("files")) ||
-        !folder.mkpath(QStringLiteral("info")))
-        return Failures::ofFile(folder.path(), Texts::tr("The trash cannot be made there."));
+    for (const QString &made : {folder.path(), folder.filePath(QStringLiteral("files")),
+                                folder.filePath(QStringLiteral("info"))}) {
+        if (const Result<> making = makeFolder(made, made == folder.path()); !making.ok())
+            return making;
+    }
 
     const QFileInfo file(path);
     const QByteArray info =
@@ -115,19 +137,13 @@ Result<> moveToTrash(const QString &path)
                 continue;
             return Failures::ofFile(infoFile.fileName(), Failures::reasonOf(infoFile));
         }
-        if (infoFile.write(info) != info.size() || !infoFile.flush()) {
-            const Failure failed =
-                Failures::ofFile(infoFile.fileName(), Failures::reasonOf(infoFile));
-            infoFile.remove();
-            return failed;
-        }
+        if (infoFile.write(info) != info.size() || !infoFile.flush())
+            return withoutInfo(Failures::ofFile(infoFile.fileName(), Failures::reasonOf(infoFile)),
+                               infoFile);
         infoFile.close();
         if (std::rename(QFile::encodeName(path).constData(),
-                        QFile::encodeName(target.filePath()).constData()) != 0) {
-            const QString reason = qt_error_string(errno);
-            infoFile.remove();
-            return Failures::ofFile(path, reason);
-        }
+                        QFile::encodeName(target.filePath()).constData()) != 0)
+            return withoutInfo(Failures::ofFile(path, qt_error_string(errno)), infoFile);
         return {};
     }
     return Failures::ofFile(folder.path(),

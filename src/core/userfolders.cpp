@@ -13,21 +13,31 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(UserFolders)
 };
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// The folder an XDG base variable names, else the one under the user's home.
+Result<QString> baseFolder(const char *variable, const QString &underHome)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(folder))
+        return QDir::cleanPath(folder);
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home))
+        return Failure{Texts::tr("Your data folder is not known: HOME (\"%1\") is not an "
+                                 "absolute path.")
+                           .arg(home)};
+    return QDir::cleanPath(home + u'/' + underHome);
+}
+#endif
+
 } // namespace
 
 Result<QString> data(QStandardPaths::StandardLocation location)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    QString folder = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(folder)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(home))
-            return Failure{Texts::tr("Your data folder is not known: HOME (\"%1\") is not an "
-                                     "absolute path.")
-                               .arg(home)};
-        folder = home + QStringLiteral("/.local/share");
-    }
-    folder = QDir::cleanPath(folder);
+    const Result<QString> base = baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    if (!base.ok())
+        return base;
+    QString folder = base.value();
     if (location == QStandardPaths::GenericDataLocation)
         return folder;
     // Where Qt puts the program's own data in it.
@@ -39,6 +49,18 @@ Result<QString> data(QStandardPaths::StandardLocation location)
     return folder;
 #else
     const QString folder = QStandardPaths::writableLocation(location);
+    if (!QDir::isAbsolutePath(folder))
+        return Failure{Texts::tr("Your data folder is not known.")};
+    return folder;
+#endif
+}
+
+Result<QString> config()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+#else
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (!QDir::isAbsolutePath(folder))
         return Failure{Texts::tr("Your data folder is not known.")};
     return folder;

@@ -5,8 +5,9 @@
 #include <QStandardPaths>
 #include <QString>
 
-// The user's own folders for data: where the installed program keeps entry
-// texts, where the journals go and where the desktop's trash lives.
+// The user's own folders: where the installed program keeps entry texts,
+// where the journals go, where the desktop's trash lives and where the
+// spelling keeps the personal word lists.
 namespace UserFolders
 {
 
@@ -16,5 +17,9 @@ namespace UserFolders
 // take the root or the working folder instead), and a relative
 // XDG_DATA_HOME counts as unset, as the desktop's base folders have it.
 Result<QString> data(QStandardPaths::StandardLocation location);
+
+// The user's folder of settings, which other libraries share
+// (XDG_CONFIG_HOME, else ~/.config), by the same rule, or why there is none.
+Result<QString> config();
 
 } // namespace UserFolders

@@ -55,7 +55,8 @@ void offerRecovery(QWidget *window, Diary &diary, EntryGrid &grid, const Environ
         const QString question =
             Recovery::tr("Unsaved entries of %1 from %2 were found. Restore them?").arg(name, when);
         if (!Messages::askYesNo(window, question, Recovery::tr("Diary"))) {
-            DiaryJournal::remove(journal);
+            if (const Result<> removed = DiaryJournal::remove(journal); !removed.ok())
+                tell(window, removed.message());
             continue;
         }
         openBase(window, diary, journal.diaryFileName);
@@ -74,7 +75,8 @@ void offerRecovery(QWidget *window, Diary &diary, EntryGrid &grid, const Environ
             return;
         }
         // The changes are this copy's now, in its own journal.
-        DiaryJournal::remove(journal);
+        if (const Result<> removed = DiaryJournal::remove(journal); !removed.ok())
+            tell(window, removed.message());
         return;
     }
 }

@@ -196,7 +196,7 @@ std::optional<Result<>> EntryCommands::discardText(const QString &path)
                             tr("The text of this entry could not go to the trash:\n%1\n\nDelete "
                                "it for good?")
                                 .arg(trashed.message()),
-                            tr("Delete")))
+                            tr("Delete"), Messages::DefaultAnswer::No))
         return std::nullopt;
     return EntryTextFile::remove(path);
 }

@@ -86,6 +86,10 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
             Messages::notify(this, message, tr("Diary"), Messages::Icon::Exclamation);
         },
         Qt::QueuedConnection);
+    // Told at the Save, before the window may close.
+    connect(journal_.get(), &DiaryJournal::notRemoved, this, [this](const QString &message) {
+        Messages::notify(this, message, tr("Diary"), Messages::Icon::Exclamation);
+    });
     formLoad();
 }
 
@@ -313,7 +317,8 @@ void frmDiary::closeEvent(QCloseEvent *event)
         return;
     }
     // Saved, or the user chose to drop the changes: nothing is left to recover.
-    journal_->discard();
+    if (const Result<> removed = journal_->discard(); !removed.ok())
+        Messages::notify(this, removed.message(), tr("Diary"), Messages::Icon::Exclamation);
     event->accept();
 }
 

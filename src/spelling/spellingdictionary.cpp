@@ -1,5 +1,9 @@
 #include "spellingdictionary.h"
 
+#include "core/userfolders.h"
+
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <map>
 #include <memory>
@@ -20,9 +24,34 @@ quint8 placeBit(SpellingDictionary::Place place)
 
 #ifdef DIARY_ENCHANT
 
+// Enchant makes its folder and each language's personal word lists (en_US.dic
+// and .exc) at the first opening of a dictionary, in ENCHANT_CONFIG_DIR, else
+// in the configuration folder that HOME or XDG_CONFIG_HOME names, relative or
+// not: a relative HOME would put them into the working folder. They go where
+// the program keeps the user's files, or, where the user has no such folder,
+// nowhere: a folder under a device file can never be made, so Enchant keeps
+// the words added in memory for the run.
+void keepPersonalWordListsInTheUsersFolder()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (QDir::isAbsolutePath(qEnvironmentVariable("ENCHANT_CONFIG_DIR")))
+        return;
+    const Result<QString> config = UserFolders::config();
+    qputenv("ENCHANT_CONFIG_DIR",
+            config.ok() ? QFile::encodeName(config.value() + QStringLiteral("/enchant"))
+                        : QByteArray("/dev/null/enchant"));
+#endif
+}
+
+EnchantBroker *initBroker()
+{
+    keepPersonalWordListsInTheUsersFolder();
+    return enchant_broker_init();
+}
+
 // The broker and the dictionaries it opened, for the whole run.
 struct Broker {
-    EnchantBroker *broker = enchant_broker_init();
+    EnchantBroker *broker = initBroker();
     std::map<QString, std::unique_ptr<SpellingDictionary>> dictionaries;
 
     ~Broker()

@@ -341,6 +341,10 @@
         <source>It is not a journal of this program.</source>
         <translation>Es ist kein Wiederherstellungsprotokoll dieses Programms.</translation>
     </message>
+    <message>
+        <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
+        <translation>Das Wiederherstellungsprotokoll konnte nicht entfernt werden; beim nächsten Start werden seine Einträge daher erneut angeboten: %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryCommands</name>

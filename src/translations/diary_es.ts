@@ -341,6 +341,10 @@
         <source>It is not a journal of this program.</source>
         <translation>No es un registro de recuperación de este programa.</translation>
     </message>
+    <message>
+        <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
+        <translation>No se pudo eliminar el registro de recuperación, así que sus entradas se volverán a ofrecer en el próximo inicio: %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryCommands</name>

@@ -341,6 +341,10 @@
         <source>It is not a journal of this program.</source>
         <translation>Ce n’est pas un journal de récupération de ce programme.</translation>
     </message>
+    <message>
+        <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
+        <translation>Le journal de récupération n’a pas pu être supprimé ; ses entrées seront donc proposées de nouveau au prochain démarrage : %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryCommands</name>

@@ -149,11 +149,6 @@ int EntryGrid::currentRow() const
     return currentIndex().row();
 }
 
-int EntryGrid::currentColumn() const
-{
-    return currentIndex().column();
-}
-
 QString EntryGrid::currentText() const
 {
     const QModelIndex current = currentIndex();

@@ -24,7 +24,6 @@ public:
     // The diary row of the current cell, the blank last row included; -1
     // while none is current.
     int currentRow() const;
-    int currentColumn() const;
     // The text of the current cell; empty while none is current.
     QString currentText() const;
     // Makes a cell current and shows it, scrolling up or down only; a row of

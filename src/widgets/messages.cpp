@@ -16,11 +16,12 @@ void notify(QWidget *parent, const QString &text, const QString &caption, Icon i
     box.exec();
 }
 
-bool askYesNo(QWidget *parent, const QString &text, const QString &caption)
+bool askYesNo(QWidget *parent, const QString &text, const QString &caption,
+              DefaultAnswer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

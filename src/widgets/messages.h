@@ -14,7 +14,12 @@ enum class Icon { None, Information, Exclamation };
 // A notice with an OK button.
 void notify(QWidget *parent, const QString &text, const QString &caption, Icon icon);
 
-// A question with Yes and No buttons, the question icon and Yes as the default.
-bool askYesNo(QWidget *parent, const QString &text, const QString &caption);
+// The button that Enter presses in a question.
+enum class DefaultAnswer { Yes, No };
+
+// A question with Yes and No buttons and the question icon. No is the default
+// where Yes cannot be undone, so that Enter never loses anything.
+bool askYesNo(QWidget *parent, const QString &text, const QString &caption,
+              DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
 } // namespace Messages
