@@ -29,9 +29,10 @@ install_packages() {
 }
 
 # Enchant 2 checks the spelling of the free text, with the English dictionary
-# at least; the program builds without them too.
+# at least; the program builds without them too. yaml-cpp reads the diaries
+# of RedNotebook for the import.
 build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev libyaml-cpp-dev
     pkgconf libenchant-2-dev hunspell-en-us)
 
 # build DIR [cmake options...]
