@@ -139,6 +139,7 @@ QTableView *tableOf(QAbstractItemModel *model, const char *name, const QString &
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -195,9 +196,9 @@ frmImport::frmImport(const Diary &diary, const Environment &environment, QWidget
 
     // Room for a date, a time, a subject and the start of a text.
     const QFontMetrics metrics(font());
-    resize(metrics.averageCharWidth() * 110, metrics.height() * 34);
+    resize(metrics.averageCharWidth() * 130, metrics.height() * 36);
     grdEntries->setColumnWidth(0, metrics.averageCharWidth() * 12);
-    grdEntries->setColumnWidth(1, metrics.averageCharWidth() * 12);
+    grdEntries->setColumnWidth(1, metrics.averageCharWidth() * 15);
     grdEntries->setColumnWidth(2, metrics.averageCharWidth() * 30);
     grdNotes->setColumnWidth(0, metrics.averageCharWidth() * 34);
     txtSource->setFocus();
