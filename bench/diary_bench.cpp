@@ -20,6 +20,7 @@
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
 #include "exportbench.h"
+#include "importbench.h"
 #include "main_window/frmdiary.h"
 #include "printing/printcommand.h"
 #include "resulttable.h"
@@ -615,6 +616,7 @@ void registerBenchmarks(const std::vector<int> &sizes)
         openDiary(entries);
         ExportBench::run(state, entries, &window(), diary(), environment(), timed);
     });
+    ImportBench::registerBenchmarks(sizes.back(), &window(), diary(), grid(), setup->environment);
 }
 
 double peakMemoryKb()
