@@ -616,7 +616,10 @@ void registerBenchmarks(const std::vector<int> &sizes)
         openDiary(entries);
         ExportBench::run(state, entries, &window(), diary(), environment(), timed);
     });
-    ImportBench::registerBenchmarks(sizes.back(), &window(), diary(), grid(), setup->environment);
+    // Every text an import writes is flushed to the disk: a quick run imports
+    // the smallest diary's number of entries.
+    ImportBench::registerBenchmarks(sizes.size() > 2 ? sizes.back() : sizes.front(), &window(),
+                                    diary(), grid(), setup->environment);
 }
 
 double peakMemoryKb()
