@@ -20,6 +20,7 @@
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
 #include "exportbench.h"
+#include "importbench.h"
 #include "main_window/frmdiary.h"
 #include "printing/printcommand.h"
 #include "resulttable.h"
@@ -617,6 +618,10 @@ void registerBenchmarks(const std::vector<int> &sizes)
         openDiary(entries);
         ExportBench::run(state, entries, &window(), diary(), environment(), timed);
     });
+    // Every text an import writes is flushed to the disk: a quick run imports
+    // the smallest diary's number of entries.
+    ImportBench::registerBenchmarks(sizes.size() > 2 ? sizes.back() : sizes.front(), &window(),
+                                    diary(), grid(), setup->environment);
 }
 
 double peakMemoryKb()

@@ -30,10 +30,10 @@ install_packages() {
 
 # Enchant 2 checks the spelling of the free text, with the English dictionary
 # at least; the program builds without them too. libsodium seals private
-# diaries.
+# diaries; yaml-cpp reads the diaries of RedNotebook for the import.
 build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libquazip1-qt6-dev zlib1g-dev
-    pkgconf libenchant-2-dev hunspell-en-us libsodium-dev libzxcvbn-dev)
+    libyaml-cpp-dev pkgconf libenchant-2-dev hunspell-en-us libsodium-dev libzxcvbn-dev)
 
 # build DIR [cmake options...]
 build() {

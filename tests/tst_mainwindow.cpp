@@ -348,6 +348,7 @@ void tst_MainWindow::menus()
         "  mnuFileItem3 &Save Ctrl+S",
         "  mnuFileItem4 Save &As Ctrl+A",
         "  mnuFileItem5 -",
+        "  mnuFileImport &Import...",
         "  mnuFileExport &Export...",
         "  mnuFileBackUp &Back Up...",
         "  mnuFileRestore &Restore from Backup...",

@@ -87,6 +87,21 @@ int Diary::addEntry(const EntryRow &entry)
     return row;
 }
 
+void Diary::addEntries(const std::vector<EntryRow> &entries)
+{
+    if (entries.empty())
+        return;
+    const int first = entryCount();
+    beginInsertRows(QModelIndex(), first, first + int(entries.size()) - 1);
+    records_.reserve(qsizetype(first) + qsizetype(entries.size()));
+    for (const EntryRow &entry : entries)
+        records_.append(entry);
+    endInsertRows();
+    for (int row = first; row < entryCount(); ++row)
+        emit entryAdded(records_.row(row));
+    setModified(true);
+}
+
 void Diary::replaceEntry(int row, const EntryRow &entry)
 {
     if (row < 0 || row >= entryCount())

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <vector>
 
 // The open diary, and the table that the entry grid shows: its entries in the
 // order read or added, never sorted, and after them one blank row, which a
@@ -56,6 +57,9 @@ public:
 
     // Adds the entry in front of the blank last row and returns its row.
     int addEntry(const EntryRow &entry);
+    // Adds the entries in front of the blank last row, in their order, as one
+    // insertion of rows; each is announced as an entry added.
+    void addEntries(const std::vector<EntryRow> &entries);
     void replaceEntry(int row, const EntryRow &entry);
     // Removes an entry's row; the blank last row stays.
     void removeEntry(int row);

@@ -9,6 +9,7 @@
 #include "document/backupcommand.h"
 #include "document/exportcommand.h"
 #include "document/filecommands.h"
+#include "document/importcommand.h"
 #include "document/passwordcommands.h"
 #include "document/recovery.h"
 #include "entries/entrycommands.h"
@@ -70,6 +71,8 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     printing_ = std::make_unique<PrintCommand>(this, diary_, *Grid, environment_);
     exports_ = std::make_unique<ExportCommand>(this, diary_, environment_);
     backups_ = std::make_unique<BackupCommand>(this, diary_, environment_, *files_);
+    importedTexts_ = new ImportedTexts(diary_, this);
+    imports_ = std::make_unique<ImportCommand>(this, diary_, *Grid, environment_, *importedTexts_);
     // The texts are read at the first search, and kept for the next one.
     entryTexts_ = new EntryTexts(diary_, environment_, this);
     createMenus();
@@ -147,6 +150,9 @@ void frmDiary::createMenus()
     add(mnuFile, tr("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A),
         [&files] { files.saveFileAs(); });
     separate(mnuFile);
+    add(mnuFile, tr("&Import..."), {}, [this] {
+        imports_->run();
+    })->setObjectName(QStringLiteral("mnuFileImport"));
     add(mnuFile, tr("&Export..."), {}, [this] {
         exports_->run();
     })->setObjectName(QStringLiteral("mnuFileExport"));
@@ -316,9 +322,12 @@ void frmDiary::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // Saved, or the user chose to drop the changes: nothing is left to recover.
+    // Saved, or the user chose to drop the changes: nothing is left to
+    // recover, and the texts of entries imported since the last save go with
+    // their rows.
     if (const Result<> removed = journal_->discard(); !removed.ok())
         Messages::notify(this, removed.message(), tr("Diary"), Messages::Icon::Exclamation);
+    importedTexts_->dropUnsaved();
     event->accept();
 }
 

@@ -15,6 +15,8 @@ class EntryTexts;
 class Environment;
 class ExportCommand;
 class FileCommands;
+class ImportCommand;
+class ImportedTexts;
 class PasswordCommands;
 class MonthCalendar;
 class PictureButton;
@@ -98,6 +100,8 @@ private:
     std::unique_ptr<EntryCommands> entries_;
     std::unique_ptr<PrintCommand> printing_;
     std::unique_ptr<ExportCommand> exports_;
+    std::unique_ptr<ImportCommand> imports_;
+    ImportedTexts *importedTexts_ = nullptr;
     std::unique_ptr<BackupCommand> backups_;
     std::unique_ptr<DiaryJournal> journal_;
     int runningCommands_ = 0;

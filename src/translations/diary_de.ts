@@ -324,6 +324,65 @@
     </message>
 </context>
 <context>
+    <name>DiaryImport</name>
+    <message>
+        <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
+        <translation>[Hier gekürzt: Der Rest dieses Textes ist länger, als ein Eintrag fassen kann.]</translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation>Mit Stern markiert</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Nicht importiert: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Schlagwörter: %1</translation>
+    </message>
+    <message>
+        <source>imported</source>
+        <translation>importiert</translation>
+    </message>
+    <message>
+        <source>It holds neither a title nor a text.</source>
+        <translation>Er hat weder einen Titel noch einen Text.</translation>
+    </message>
+    <message>
+        <source>The diary holds this entry already; it is skipped.</source>
+        <translation>Das Tagebuch enthält diesen Eintrag schon; er wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>No free subject was found for it.</source>
+        <translation>Für ihn wurde kein freier Betreff gefunden.</translation>
+    </message>
+    <message>
+        <source>Its subject was cut to %1 characters.</source>
+        <translation>Sein Betreff wurde auf %1 Zeichen gekürzt.</translation>
+    </message>
+    <message>
+        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
+        <translation>Zeichen, die ein Betreff nicht enthalten kann, wurden durch „_“ ersetzt (%1).</translation>
+    </message>
+    <message>
+        <source>Another entry of the import has this day and subject; a number was added.</source>
+        <translation>Ein anderer Eintrag des Imports hat diesen Tag und Betreff; eine Nummer wurde angefügt.</translation>
+    </message>
+    <message>
+        <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
+        <translation>Das Tagebuch enthält einen Eintrag dieses Tages und Betreffs mit einem anderen Text; dieser wird als importiert gekennzeichnet.</translation>
+    </message>
+    <message>
+        <source>Its text was cut to the %1 MB an entry can hold.</source>
+        <translation>Sein Text wurde auf die %1 MB gekürzt, die ein Eintrag fassen kann.</translation>
+    </message>
+    <message>
+        <source>This entry text has appeared since the import was planned; nothing was imported.</source>
+        <translation>Dieser Eintragstext ist erschienen, seit der Import geplant wurde; es wurde nichts importiert.</translation>
+    </message>
+</context>
+<context>
     <name>DiaryJournal</name>
     <message>
         <source>Unsaved changes can no longer be recovered after a crash: %1</source>
@@ -569,6 +628,190 @@ Endgültig löschen?</translation>
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Entries imported: %1. Save the diary to keep them.</source>
+        <translation>Importierte Einträge: %1. Speichern Sie das Tagebuch, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>Importing the entries...</source>
+        <translation>Die Einträge werden importiert...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
+        <translation>Die CSV-Datei bricht in Zeile %1: Ein Feld in Anführungszeichen, das dort beginnt, wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
+        <translation>Die CSV-Datei bricht in Zeile %1: Ein Feld in Anführungszeichen geht nach seinem schließenden Anführungszeichen weiter.</translation>
+    </message>
+    <message>
+        <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
+        <translation>Ihre erste Zeile benennt keine Spalten für das Datum und den Text (etwa Date, Subject und Text).</translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
+        <translation>Die CSV-Datei bricht in Zeile %1: Sie hat %2 Felder, die Kopfzeile nennt %3.</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>It is not a text file, and a diary entry holds text only.</source>
+        <translation>Es ist keine Textdatei, und ein Tagebucheintrag enthält nur Text.</translation>
+    </message>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, Eintrag %2</translation>
+    </message>
+    <message>
+        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
+        <translation>Es ist kein Export von Day One: Es enthält kein Journal im JSON von Day One (Journal.json).</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or a damaged one.</source>
+        <translation>Es ist keine ZIP-Datei oder eine beschädigte.</translation>
+    </message>
+    <message>
+        <source>It holds a name that leads out of the zip, %1, and is not read.</source>
+        <translation>Es enthält einen Namen, der aus der ZIP-Datei hinausführt, %1, und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB.</source>
+        <translation>Sein Bestandteil %1 ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Sein Bestandteil %1 kann nicht gelesen werden: Die ZIP-Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
+        <translation>Es ist kein UTF-8-Text: Byte %1 (Zeile %2) ist kein Zeichen in UTF-8.</translation>
+    </message>
+    <message>
+        <source>The JSON breaks at byte %1 (line %2): %3.</source>
+        <translation>Das JSON bricht bei Byte %1 (Zeile %2): %3.</translation>
+    </message>
+    <message>
+        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
+        <translation>Sein Datum „%1“ ist kein Tag des Kalenders.</translation>
+    </message>
+    <message>
+        <source>jrnl (plain text journal)</source>
+        <translation>jrnl (Journal als reiner Text)</translation>
+    </message>
+    <message>
+        <source>jrnl (JSON export)</source>
+        <translation>jrnl (JSON-Export)</translation>
+    </message>
+    <message>
+        <source>jrnl (folder journal)</source>
+        <translation>jrnl (Journal als Ordner)</translation>
+    </message>
+    <message>
+        <source>Day One (JSON export)</source>
+        <translation>Day One (JSON-Export)</translation>
+    </message>
+    <message>
+        <source>RedNotebook (data folder)</source>
+        <translation>RedNotebook (Datenordner)</translation>
+    </message>
+    <message>
+        <source>Mini Diary (JSON export)</source>
+        <translation>Mini Diary (JSON-Export)</translation>
+    </message>
+    <message>
+        <source>Dated files (one entry a file)</source>
+        <translation>Datierte Dateien (ein Eintrag je Datei)</translation>
+    </message>
+    <message>
+        <source>CSV (spreadsheet)</source>
+        <translation>CSV (Tabellenkalkulation)</translation>
+    </message>
+    <message>
+        <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
+        <translation>- jrnl: sein Journal als reiner Text, sein JSON-Export oder sein Journal als Ordner (JJJJ/MM/TT.txt)</translation>
+    </message>
+    <message>
+        <source>- Day One: its JSON export, zipped or unpacked</source>
+        <translation>- Day One: sein JSON-Export, gepackt oder entpackt</translation>
+    </message>
+    <message>
+        <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
+        <translation>- RedNotebook: sein Datenordner (eine Datei JJJJ-MM.txt für jeden Monat)</translation>
+    </message>
+    <message>
+        <source>- Mini Diary: its JSON export</source>
+        <translation>- Mini Diary: sein JSON-Export</translation>
+    </message>
+    <message>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
+        <translation>- Ein Ordner mit Dateien, deren Namen oder Pfade ein Datum tragen (2024-03-19.txt, 2024/03/19.md, das Journal eines Zim-Notizbuchs)</translation>
+    </message>
+    <message>
+        <source>- CSV: a header row naming the date and the text columns</source>
+        <translation>- CSV: eine Kopfzeile, die die Spalten für Datum und Text benennt</translation>
+    </message>
+    <message>
+        <source>It is in none of the formats that this program imports, which are:
+%1</source>
+        <translation>Es ist in keinem der Formate, die dieses Programm importiert. Diese sind:
+%1</translation>
+    </message>
+    <message>
+        <source>There is no such file or folder.</source>
+        <translation>Diese Datei oder dieser Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
+        <translation>Text vor dem Datum des ersten Eintrags gehört zu keinem Eintrag.</translation>
+    </message>
+    <message>
+        <source>It is not an export of jrnl: it holds no list of entries.</source>
+        <translation>Es ist kein Export von jrnl: Es enthält keine Liste von Einträgen.</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>It is not an export of Mini Diary: it holds no entries by day.</source>
+        <translation>Es ist kein Export von Mini Diary: Es enthält keine Einträge nach Tagen.</translation>
+    </message>
+    <message>
+        <source>The YAML breaks at line %1, column %2: %3.</source>
+        <translation>Das YAML bricht in Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
+        <translation>Es ist kein Monat von RedNotebook: Es ordnet keinen Tagen ihre Texte zu.</translation>
+    </message>
+    <message>
+        <source>%1, day %2</source>
+        <translation>%1, Tag %2</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1221,10 @@ www.tallowmere.example</translation>
         <source>&amp;Restore from Backup...</source>
         <translation>Aus Sicherung &amp;wiederherstellen...</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -1110,6 +1357,103 @@ www.tallowmere.example</translation>
     <message>
         <source>Entries found</source>
         <translation>Gefundene Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>frmImport</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>First line of the text</source>
+        <translation>Erste Zeile des Textes</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>What happens, and why</source>
+        <translation>Was geschieht, und warum</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Import</source>
+        <translation>Tallowmere Information Technology Importieren</translation>
+    </message>
+    <message>
+        <source>Choose the file or the folder of another program&apos;s diary.</source>
+        <translation>Wählen Sie die Datei oder den Ordner des Tagebuchs eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>&amp;Entries to add:</source>
+        <translation>&amp;Einträge, die hinzukommen:</translation>
+    </message>
+    <message>
+        <source>Entries to add</source>
+        <translation>Einträge, die hinzukommen</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges on the way and entries left out:</source>
+        <translation>Än&amp;derungen unterwegs und ausgelassene Einträge:</translation>
+    </message>
+    <message>
+        <source>Changes on the way and entries left out</source>
+        <translation>Änderungen unterwegs und ausgelassene Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>&amp;Quelle:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File...</source>
+        <translation>Da&amp;tei wählen...</translation>
+    </message>
+    <message>
+        <source>Choose F&amp;older...</source>
+        <translation>&amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
+        <translation>Tagebücher anderer Programme (*.json *.zip *.txt *.csv *.md);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Gelesen als: %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1. Nothing can be imported from it:
+%2</source>
+        <translation>Gelesen als: %1. Daraus kann nichts importiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
+        <translation>Hinzu kommen: %1. Schon im Tagebuch, übersprungen: %2. Unterwegs geändert: %3. Ausgelassen: %4.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,65 @@
     </message>
 </context>
 <context>
+    <name>DiaryImport</name>
+    <message>
+        <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
+        <translation>[Cortado aquí: el resto de este texto es más largo de lo que cabe en una entrada.]</translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation>Marcada con estrella</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>No importado: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>imported</source>
+        <translation>importado</translation>
+    </message>
+    <message>
+        <source>It holds neither a title nor a text.</source>
+        <translation>No tiene ni título ni texto.</translation>
+    </message>
+    <message>
+        <source>The diary holds this entry already; it is skipped.</source>
+        <translation>El diario ya contiene esta entrada; se omite.</translation>
+    </message>
+    <message>
+        <source>No free subject was found for it.</source>
+        <translation>No se encontró ningún asunto libre para ella.</translation>
+    </message>
+    <message>
+        <source>Its subject was cut to %1 characters.</source>
+        <translation>Su asunto se recortó a %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
+        <translation>Los caracteres que un asunto no puede contener se sustituyeron por «_» (%1).</translation>
+    </message>
+    <message>
+        <source>Another entry of the import has this day and subject; a number was added.</source>
+        <translation>Otra entrada de la importación tiene este día y este asunto; se añadió un número.</translation>
+    </message>
+    <message>
+        <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
+        <translation>El diario contiene una entrada de este día y este asunto con otro texto; esta se marca como importada.</translation>
+    </message>
+    <message>
+        <source>Its text was cut to the %1 MB an entry can hold.</source>
+        <translation>Su texto se recortó a los %1 MB que caben en una entrada.</translation>
+    </message>
+    <message>
+        <source>This entry text has appeared since the import was planned; nothing was imported.</source>
+        <translation>Este texto de entrada apareció después de planificar la importación; no se importó nada.</translation>
+    </message>
+</context>
+<context>
     <name>DiaryJournal</name>
     <message>
         <source>Unsaved changes can no longer be recovered after a crash: %1</source>
@@ -569,6 +628,190 @@ Delete it for good?</source>
     <message>
         <source>Text</source>
         <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Entries imported: %1. Save the diary to keep them.</source>
+        <translation>Entradas importadas: %1. Guarde el diario para conservarlas.</translation>
+    </message>
+    <message>
+        <source>Importing the entries...</source>
+        <translation>Importando las entradas...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
+        <translation>El CSV se rompe en la línea %1: un campo entre comillas que empieza allí nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
+        <translation>El CSV se rompe en la línea %1: un campo entre comillas sigue después de su comilla de cierre.</translation>
+    </message>
+    <message>
+        <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
+        <translation>Su primera línea no nombra columnas para la fecha y el texto (como Date, Subject y Text).</translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
+        <translation>El CSV se rompe en la línea %1: tiene %2 campos, y la cabecera nombra %3.</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>It is not a text file, and a diary entry holds text only.</source>
+        <translation>No es un archivo de texto, y una entrada del diario solo contiene texto.</translation>
+    </message>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, entrada %2</translation>
+    </message>
+    <message>
+        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
+        <translation>No es una exportación de Day One: no contiene ningún diario en el JSON de Day One (Journal.json).</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or a damaged one.</source>
+        <translation>No es un archivo zip, o está dañado.</translation>
+    </message>
+    <message>
+        <source>It holds a name that leads out of the zip, %1, and is not read.</source>
+        <translation>Contiene un nombre que lleva fuera del zip, %1, y no se lee.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB.</source>
+        <translation>Su miembro %1 ocupa más de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Su miembro %1 no se puede leer: el archivo zip está dañado.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
+        <translation>No es texto UTF-8: el byte %1 (línea %2) no es un carácter de UTF-8.</translation>
+    </message>
+    <message>
+        <source>The JSON breaks at byte %1 (line %2): %3.</source>
+        <translation>El JSON se rompe en el byte %1 (línea %2): %3.</translation>
+    </message>
+    <message>
+        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
+        <translation>Su fecha «%1» no es un día del calendario.</translation>
+    </message>
+    <message>
+        <source>jrnl (plain text journal)</source>
+        <translation>jrnl (diario en texto plano)</translation>
+    </message>
+    <message>
+        <source>jrnl (JSON export)</source>
+        <translation>jrnl (exportación JSON)</translation>
+    </message>
+    <message>
+        <source>jrnl (folder journal)</source>
+        <translation>jrnl (diario en carpeta)</translation>
+    </message>
+    <message>
+        <source>Day One (JSON export)</source>
+        <translation>Day One (exportación JSON)</translation>
+    </message>
+    <message>
+        <source>RedNotebook (data folder)</source>
+        <translation>RedNotebook (carpeta de datos)</translation>
+    </message>
+    <message>
+        <source>Mini Diary (JSON export)</source>
+        <translation>Mini Diary (exportación JSON)</translation>
+    </message>
+    <message>
+        <source>Dated files (one entry a file)</source>
+        <translation>Archivos con fecha (una entrada por archivo)</translation>
+    </message>
+    <message>
+        <source>CSV (spreadsheet)</source>
+        <translation>CSV (hoja de cálculo)</translation>
+    </message>
+    <message>
+        <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
+        <translation>- jrnl: su diario en texto plano, su exportación JSON o su diario en carpeta (AAAA/MM/DD.txt)</translation>
+    </message>
+    <message>
+        <source>- Day One: its JSON export, zipped or unpacked</source>
+        <translation>- Day One: su exportación JSON, comprimida o descomprimida</translation>
+    </message>
+    <message>
+        <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
+        <translation>- RedNotebook: su carpeta de datos (un archivo AAAA-MM.txt por mes)</translation>
+    </message>
+    <message>
+        <source>- Mini Diary: its JSON export</source>
+        <translation>- Mini Diary: su exportación JSON</translation>
+    </message>
+    <message>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
+        <translation>- Una carpeta de archivos con la fecha en el nombre o en la ruta (2024-03-19.txt, 2024/03/19.md, el diario de un cuaderno de Zim)</translation>
+    </message>
+    <message>
+        <source>- CSV: a header row naming the date and the text columns</source>
+        <translation>- CSV: una fila de cabecera que nombra las columnas de la fecha y del texto</translation>
+    </message>
+    <message>
+        <source>It is in none of the formats that this program imports, which are:
+%1</source>
+        <translation>No está en ninguno de los formatos que importa este programa, que son:
+%1</translation>
+    </message>
+    <message>
+        <source>There is no such file or folder.</source>
+        <translation>No existe ese archivo o carpeta.</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, línea %2</translation>
+    </message>
+    <message>
+        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
+        <translation>El texto anterior a la fecha de la primera entrada no pertenece a ninguna entrada.</translation>
+    </message>
+    <message>
+        <source>It is not an export of jrnl: it holds no list of entries.</source>
+        <translation>No es una exportación de jrnl: no contiene ninguna lista de entradas.</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entrada %1</translation>
+    </message>
+    <message>
+        <source>It is not an export of Mini Diary: it holds no entries by day.</source>
+        <translation>No es una exportación de Mini Diary: no contiene entradas por día.</translation>
+    </message>
+    <message>
+        <source>The YAML breaks at line %1, column %2: %3.</source>
+        <translation>El YAML se rompe en la línea %1, columna %2: %3.</translation>
+    </message>
+    <message>
+        <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
+        <translation>No es un mes de RedNotebook: no asigna sus textos a ningún día.</translation>
+    </message>
+    <message>
+        <source>%1, day %2</source>
+        <translation>%1, día %2</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1221,10 @@ www.tallowmere.example</translation>
         <source>&amp;Restore from Backup...</source>
         <translation>Res&amp;taurar copia de seguridad...</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mportar...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -1110,6 +1357,103 @@ www.tallowmere.example</translation>
     <message>
         <source>Entries found</source>
         <translation>Entradas encontradas</translation>
+    </message>
+</context>
+<context>
+    <name>frmImport</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>First line of the text</source>
+        <translation>Primera línea del texto</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>What happens, and why</source>
+        <translation>Qué ocurre, y por qué</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Import</source>
+        <translation>Tallowmere Information Technology Importar</translation>
+    </message>
+    <message>
+        <source>Choose the file or the folder of another program&apos;s diary.</source>
+        <translation>Elija el archivo o la carpeta del diario de otro programa.</translation>
+    </message>
+    <message>
+        <source>&amp;Entries to add:</source>
+        <translation>&amp;Entradas que se añadirán:</translation>
+    </message>
+    <message>
+        <source>Entries to add</source>
+        <translation>Entradas que se añadirán</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges on the way and entries left out:</source>
+        <translation>Cam&amp;bios en el camino y entradas omitidas:</translation>
+    </message>
+    <message>
+        <source>Changes on the way and entries left out</source>
+        <translation>Cambios en el camino y entradas omitidas</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>&amp;Origen:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File...</source>
+        <translation>Elegir &amp;archivo...</translation>
+    </message>
+    <message>
+        <source>Choose F&amp;older...</source>
+        <translation>Elegir car&amp;peta...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
+        <translation>Diarios de otros programas (*.json *.zip *.txt *.csv *.md);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Leído como: %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1. Nothing can be imported from it:
+%2</source>
+        <translation>Leído como: %1. No se puede importar nada de ello:
+%2</translation>
+    </message>
+    <message>
+        <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
+        <translation>Por añadir: %1. Ya en el diario, omitidas: %2. Cambiadas en el camino: %3. Omitidas por otros motivos: %4.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,65 @@
     </message>
 </context>
 <context>
+    <name>DiaryImport</name>
+    <message>
+        <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
+        <translation>[Coupé ici : la suite de ce texte est plus longue que ce qu’une entrée peut contenir.]</translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation>Marquée d’une étoile</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Non importé : %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Étiquettes : %1</translation>
+    </message>
+    <message>
+        <source>imported</source>
+        <translation>importé</translation>
+    </message>
+    <message>
+        <source>It holds neither a title nor a text.</source>
+        <translation>Elle n’a ni titre ni texte.</translation>
+    </message>
+    <message>
+        <source>The diary holds this entry already; it is skipped.</source>
+        <translation>Le journal contient déjà cette entrée ; elle est ignorée.</translation>
+    </message>
+    <message>
+        <source>No free subject was found for it.</source>
+        <translation>Aucun objet libre n’a été trouvé pour elle.</translation>
+    </message>
+    <message>
+        <source>Its subject was cut to %1 characters.</source>
+        <translation>Son objet a été coupé à %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
+        <translation>Les caractères qu’un objet ne peut pas contenir ont été remplacés par « _ » (%1).</translation>
+    </message>
+    <message>
+        <source>Another entry of the import has this day and subject; a number was added.</source>
+        <translation>Une autre entrée de l’importation a ce jour et cet objet ; un numéro a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
+        <translation>Le journal contient une entrée de ce jour et de cet objet avec un autre texte ; celle-ci est marquée comme importée.</translation>
+    </message>
+    <message>
+        <source>Its text was cut to the %1 MB an entry can hold.</source>
+        <translation>Son texte a été coupé aux %1 Mo qu’une entrée peut contenir.</translation>
+    </message>
+    <message>
+        <source>This entry text has appeared since the import was planned; nothing was imported.</source>
+        <translation>Ce texte d’entrée est apparu depuis que l’importation a été préparée ; rien n’a été importé.</translation>
+    </message>
+</context>
+<context>
     <name>DiaryJournal</name>
     <message>
         <source>Unsaved changes can no longer be recovered after a crash: %1</source>
@@ -569,6 +628,190 @@ Le supprimer définitivement ?</translation>
     <message>
         <source>Text</source>
         <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Entries imported: %1. Save the diary to keep them.</source>
+        <translation>Entrées importées : %1. Enregistrez le journal pour les garder.</translation>
+    </message>
+    <message>
+        <source>Importing the entries...</source>
+        <translation>Importation des entrées...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
+        <translation>Le CSV est rompu à la ligne %1 : un champ entre guillemets qui y commence n’est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
+        <translation>Le CSV est rompu à la ligne %1 : un champ entre guillemets continue après son guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
+        <translation>Sa première ligne ne nomme pas de colonnes pour la date et le texte (comme Date, Subject et Text).</translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
+        <translation>Le CSV est rompu à la ligne %1 : elle a %2 champs, et l’en-tête en nomme %3.</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>It is not a text file, and a diary entry holds text only.</source>
+        <translation>Ce n’est pas un fichier texte, et une entrée de journal ne contient que du texte.</translation>
+    </message>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, entrée %2</translation>
+    </message>
+    <message>
+        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
+        <translation>Ce n’est pas une exportation de Day One : il ne contient aucun journal au format JSON de Day One (Journal.json).</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or a damaged one.</source>
+        <translation>Ce n’est pas un fichier zip, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>It holds a name that leads out of the zip, %1, and is not read.</source>
+        <translation>Il contient un nom qui mène hors du zip, %1, et n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB.</source>
+        <translation>Son élément %1 dépasse %2 Mo.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Son élément %1 ne peut pas être lu : le fichier zip est endommagé.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
+        <translation>Ce n’est pas du texte UTF-8 : l’octet %1 (ligne %2) n’est pas un caractère UTF-8.</translation>
+    </message>
+    <message>
+        <source>The JSON breaks at byte %1 (line %2): %3.</source>
+        <translation>Le JSON est rompu à l’octet %1 (ligne %2) : %3.</translation>
+    </message>
+    <message>
+        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
+        <translation>Sa date « %1 » n’est pas un jour du calendrier.</translation>
+    </message>
+    <message>
+        <source>jrnl (plain text journal)</source>
+        <translation>jrnl (journal en texte brut)</translation>
+    </message>
+    <message>
+        <source>jrnl (JSON export)</source>
+        <translation>jrnl (exportation JSON)</translation>
+    </message>
+    <message>
+        <source>jrnl (folder journal)</source>
+        <translation>jrnl (journal en dossier)</translation>
+    </message>
+    <message>
+        <source>Day One (JSON export)</source>
+        <translation>Day One (exportation JSON)</translation>
+    </message>
+    <message>
+        <source>RedNotebook (data folder)</source>
+        <translation>RedNotebook (dossier de données)</translation>
+    </message>
+    <message>
+        <source>Mini Diary (JSON export)</source>
+        <translation>Mini Diary (exportation JSON)</translation>
+    </message>
+    <message>
+        <source>Dated files (one entry a file)</source>
+        <translation>Fichiers datés (une entrée par fichier)</translation>
+    </message>
+    <message>
+        <source>CSV (spreadsheet)</source>
+        <translation>CSV (tableur)</translation>
+    </message>
+    <message>
+        <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
+        <translation>- jrnl : son journal en texte brut, son exportation JSON ou son journal en dossier (AAAA/MM/JJ.txt)</translation>
+    </message>
+    <message>
+        <source>- Day One: its JSON export, zipped or unpacked</source>
+        <translation>- Day One : son exportation JSON, compressée ou décompressée</translation>
+    </message>
+    <message>
+        <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
+        <translation>- RedNotebook : son dossier de données (un fichier AAAA-MM.txt par mois)</translation>
+    </message>
+    <message>
+        <source>- Mini Diary: its JSON export</source>
+        <translation>- Mini Diary : son exportation JSON</translation>
+    </message>
+    <message>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
+        <translation>- Un dossier de fichiers dont le nom ou le chemin porte une date (2024-03-19.txt, 2024/03/19.md, le journal d’un carnet Zim)</translation>
+    </message>
+    <message>
+        <source>- CSV: a header row naming the date and the text columns</source>
+        <translation>- CSV : une ligne d’en-tête qui nomme les colonnes de la date et du texte</translation>
+    </message>
+    <message>
+        <source>It is in none of the formats that this program imports, which are:
+%1</source>
+        <translation>Il n’est dans aucun des formats que ce programme importe, à savoir :
+%1</translation>
+    </message>
+    <message>
+        <source>There is no such file or folder.</source>
+        <translation>Ce fichier ou ce dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
+        <translation>Le texte placé avant la date de la première entrée n’appartient à aucune entrée.</translation>
+    </message>
+    <message>
+        <source>It is not an export of jrnl: it holds no list of entries.</source>
+        <translation>Ce n’est pas une exportation de jrnl : il ne contient aucune liste d’entrées.</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entrée %1</translation>
+    </message>
+    <message>
+        <source>It is not an export of Mini Diary: it holds no entries by day.</source>
+        <translation>Ce n’est pas une exportation de Mini Diary : il ne contient aucune entrée par jour.</translation>
+    </message>
+    <message>
+        <source>The YAML breaks at line %1, column %2: %3.</source>
+        <translation>Le YAML est rompu à la ligne %1, colonne %2 : %3.</translation>
+    </message>
+    <message>
+        <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
+        <translation>Ce n’est pas un mois de RedNotebook : il n’associe aucun jour à son texte.</translation>
+    </message>
+    <message>
+        <source>%1, day %2</source>
+        <translation>%1, jour %2</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1221,10 @@ www.tallowmere.example</translation>
         <source>&amp;Restore from Backup...</source>
         <translation>&amp;Restaurer une sauvegarde...</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mporter...</translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -1110,6 +1357,103 @@ www.tallowmere.example</translation>
     <message>
         <source>Entries found</source>
         <translation>Entrées trouvées</translation>
+    </message>
+</context>
+<context>
+    <name>frmImport</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>First line of the text</source>
+        <translation>Première ligne du texte</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>What happens, and why</source>
+        <translation>Ce qui se passe, et pourquoi</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Import</source>
+        <translation>Tallowmere Information Technology Importation</translation>
+    </message>
+    <message>
+        <source>Choose the file or the folder of another program&apos;s diary.</source>
+        <translation>Choisissez le fichier ou le dossier du journal d’un autre programme.</translation>
+    </message>
+    <message>
+        <source>&amp;Entries to add:</source>
+        <translation>&amp;Entrées à ajouter :</translation>
+    </message>
+    <message>
+        <source>Entries to add</source>
+        <translation>Entrées à ajouter</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges on the way and entries left out:</source>
+        <translation>&amp;Modifications en route et entrées laissées de côté :</translation>
+    </message>
+    <message>
+        <source>Changes on the way and entries left out</source>
+        <translation>Modifications en route et entrées laissées de côté</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>&amp;Source :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Choose &amp;File...</source>
+        <translation>Choisir un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>Choose F&amp;older...</source>
+        <translation>Choisir un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
+        <translation>Journaux d’autres programmes (*.json *.zip *.txt *.csv *.md);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Lu comme : %1</translation>
+    </message>
+    <message>
+        <source>Read as: %1. Nothing can be imported from it:
+%2</source>
+        <translation>Lu comme : %1. Rien ne peut en être importé :
+%2</translation>
+    </message>
+    <message>
+        <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
+        <translation>À ajouter : %1. Déjà dans le journal, ignorées : %2. Modifiées en route : %3. Laissées de côté : %4.</translation>
     </message>
 </context>
 <context>

@@ -106,4 +106,19 @@ QString chooseFileToSave(QWidget *parent, const QString &caption, const QString 
     return choose(dialog, current, QFileDialog::AcceptSave, filter, suffix);
 }
 
+QString chooseFolderToOpen(QWidget *parent, const QString &caption, const QString &current)
+{
+    keepNoHistory();
+    QFileDialog dialog(parent, caption);
+    dialog.setObjectName(QStringLiteral("dlgOpen"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!current.trimmed().isEmpty())
+        dialog.setDirectory(current);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace DiaryFileDialog

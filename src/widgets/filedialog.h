@@ -26,5 +26,7 @@ QString chooseFileToOpen(QWidget *parent, const QString &caption, const QString 
                          const QString &filter);
 QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &current,
                          const QString &filter, const QString &suffix);
+// A folder that is there, under caption, starting in current.
+QString chooseFolderToOpen(QWidget *parent, const QString &caption, const QString &current);
 
 } // namespace DiaryFileDialog
