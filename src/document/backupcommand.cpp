@@ -38,8 +38,8 @@ QStringList listed(const QStringList &names)
         lines.append(QStringLiteral("    ") + names[i]);
     if (names.size() > shownMost)
         lines.append(QStringLiteral("    ") +
-                     QCoreApplication::translate("BackupCommand", "and %1 more")
-                         .arg(names.size() - shownMost));
+                     QCoreApplication::translate("BackupCommand", "and %n more", nullptr,
+                                                 int(names.size() - shownMost)));
     return lines;
 }
 

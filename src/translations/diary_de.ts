@@ -8,10 +8,6 @@
         <translation>Zip-Dateien (*.zip)</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>Nothing was backed up.</source>
         <translation>Es wurde nichts gesichert.</translation>
     </message>
@@ -134,6 +130,13 @@
     <message>
         <source>Restore the Diary File As</source>
         <translation>Tagebuchdatei wiederherstellen als</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -657,6 +660,14 @@ Endgültig löschen?</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>
@@ -1001,28 +1012,40 @@ www.tallowmere.example</translation>
         <translation>1 Eintrag gefunden.</translation>
     </message>
     <message>
-        <source>%1 entries found.</source>
-        <translation>%1 Einträge gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 missing</source>
-        <translation>fehlend: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>nicht lesbar: %1</translation>
-    </message>
-    <message>
         <source>1 entry text skipped</source>
         <translation>1 Eintragstext übersprungen</translation>
     </message>
     <message>
-        <source>%1 entry texts skipped</source>
-        <translation>%1 Eintragstexte übersprungen</translation>
-    </message>
-    <message>
         <source>Entries found</source>
         <translation>Gefundene Einträge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries found.</source>
+        <translation>
+            <numerusform>%n Eintrag gefunden.</numerusform>
+            <numerusform>%n Einträge gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing</source>
+        <translation>
+            <numerusform>fehlend: %n</numerusform>
+            <numerusform>fehlend: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be read</source>
+        <translation>
+            <numerusform>nicht lesbar: %n</numerusform>
+            <numerusform>nicht lesbar: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry texts skipped</source>
+        <translation>
+            <numerusform>%n Eintragstext übersprungen</numerusform>
+            <numerusform>%n Eintragstexte übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Archivos zip (*.zip)</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
-    </message>
-    <message>
         <source>Nothing was backed up.</source>
         <translation>No se hizo ninguna copia de seguridad.</translation>
     </message>
@@ -134,6 +130,13 @@
     <message>
         <source>Restore the Diary File As</source>
         <translation>Restaurar el archivo de diario como</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -657,6 +660,14 @@ Delete it for good?</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>
@@ -1001,28 +1012,40 @@ www.tallowmere.example</translation>
         <translation>1 entrada encontrada.</translation>
     </message>
     <message>
-        <source>%1 entries found.</source>
-        <translation>%1 entradas encontradas.</translation>
-    </message>
-    <message>
-        <source>%1 missing</source>
-        <translation>faltan: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>ilegibles: %1</translation>
-    </message>
-    <message>
         <source>1 entry text skipped</source>
         <translation>1 texto de entrada omitido</translation>
     </message>
     <message>
-        <source>%1 entry texts skipped</source>
-        <translation>%1 textos de entrada omitidos</translation>
-    </message>
-    <message>
         <source>Entries found</source>
         <translation>Entradas encontradas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries found.</source>
+        <translation>
+            <numerusform>%n entrada encontrada.</numerusform>
+            <numerusform>%n entradas encontradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing</source>
+        <translation>
+            <numerusform>falta: %n</numerusform>
+            <numerusform>faltan: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be read</source>
+        <translation>
+            <numerusform>ilegible: %n</numerusform>
+            <numerusform>ilegibles: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry texts skipped</source>
+        <translation>
+            <numerusform>%n texto de entrada omitido</numerusform>
+            <numerusform>%n textos de entrada omitidos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Fichiers zip (*.zip)</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>et %1 autres</translation>
-    </message>
-    <message>
         <source>Nothing was backed up.</source>
         <translation>Rien n’a été sauvegardé.</translation>
     </message>
@@ -134,6 +130,13 @@
     <message>
         <source>Restore the Diary File As</source>
         <translation>Restaurer le fichier journal sous</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -657,6 +660,14 @@ Le supprimer définitivement ?</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>
@@ -1001,28 +1012,40 @@ www.tallowmere.example</translation>
         <translation>1 entrée trouvée.</translation>
     </message>
     <message>
-        <source>%1 entries found.</source>
-        <translation>%1 entrées trouvées.</translation>
-    </message>
-    <message>
-        <source>%1 missing</source>
-        <translation>manquants : %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>illisibles : %1</translation>
-    </message>
-    <message>
         <source>1 entry text skipped</source>
         <translation>1 texte d’entrée ignoré</translation>
     </message>
     <message>
-        <source>%1 entry texts skipped</source>
-        <translation>%1 textes d’entrée ignorés</translation>
-    </message>
-    <message>
         <source>Entries found</source>
         <translation>Entrées trouvées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries found.</source>
+        <translation>
+            <numerusform>%n entrée trouvée.</numerusform>
+            <numerusform>%n entrées trouvées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing</source>
+        <translation>
+            <numerusform>manquant : %n</numerusform>
+            <numerusform>manquants : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be read</source>
+        <translation>
+            <numerusform>illisible : %n</numerusform>
+            <numerusform>illisibles : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry texts skipped</source>
+        <translation>
+            <numerusform>%n texte d’entrée ignoré</numerusform>
+            <numerusform>%n textes d’entrée ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
