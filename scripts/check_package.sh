@@ -36,6 +36,12 @@ done
 # Qt's own dialogs speak the user's language with Qt's translations.
 [[ $depends == *qt6-translations-l10n* ]] || fail "the package does not bring Qt's translations"
 [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "the package is not named $package"
+# Every script shows: Arabic, Hebrew, Cyrillic and Greek, Chinese, Japanese
+# and Korean.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for fonts in fonts-noto-core fonts-noto-cjk; do
+    [[ $recommends == *"$fonts"* ]] || fail "the package does not recommend $fonts"
+done
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -65,6 +71,18 @@ done
 # The package's version is the program's own.
 [ "diary $(dpkg-deb -f "$deb" Version)" = "$("$root/usr/bin/diary" --version)" ] ||
     fail "version $(dpkg-deb -f "$deb" Version) is not the program's: $("$root/usr/bin/diary" --version)"
+# The menu and the software centre name the program in every language it
+# speaks.
+for ts in "$project_root"/src/translations/diary_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#diary_}
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$language\]=" "$share/applications/$app_id.desktop" ||
+            fail "the desktop entry has no $key in $language"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo has no summary in $language"
+done
 echo "check_package: the desktop entry, metainfo, MIME type, man page and icons are valid"
 
 # The ordinary user whose data folder takes the entries. The scratch root is

@@ -6,10 +6,13 @@
 # Warnings are errors here (DIARY_WERROR).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# Noto's fonts show every script the translations use (Arabic, Hebrew,
+# Chinese, Japanese, Korean, ...), so the texts are measured in real letters.
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openbox \
     clang libbenchmark-dev libxcb1-dev \
     dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool qt6ct unzip \
-    libenchant-2-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es strace
+    libenchant-2-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es strace \
+    fonts-noto-core fonts-noto-cjk
 # The sanitizer and fuzzer runtime of the clang that is installed.
 install_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Every text of the program's sources is in each translation, and translated:
 # lupdate, run over the sources, must find nothing to add to or take from the
-# .ts files, and none of their texts may be left unfinished.
-# Usage: translations_complete.sh LUPDATE SOURCE_FOLDER TS_FILE...
+# .ts files, and none of their texts may be left unfinished. Without TS
+# files named, every translation in SOURCE_FOLDER/translations is checked.
+# Usage: translations_complete.sh LUPDATE SOURCE_FOLDER [TS_FILE...]
 set -euo pipefail
 lupdate=$1
 sources=$2
 shift 2
+if [ $# -eq 0 ]; then
+    shopt -s nullglob
+    set -- "$sources"/translations/diary_*.ts
+    if [ $# -eq 0 ]; then
+        echo "No translations in $sources/translations" >&2
+        exit 1
+    fi
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,5 +35,5 @@ for ts in "$@"; do
         status=1
     fi
 done
-[ $status -eq 0 ] && echo "translations complete: $*"
+[ $status -eq 0 ] && echo "translations complete: $(basename -a "$@" | tr '\n' ' ')"
 exit $status

@@ -52,6 +52,33 @@ void tst_Platform::regionalSettings_data()
                            << "Sonntag, 6. Dezember 2026"
                            << "19:05:31"
                            << "märz";
+    // Arabic digits and month names, Hebrew, Japanese and Russian words, and
+    // a Traditional Chinese time whose day period Qt does not know ("B").
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "٦\u200F/١٢\u200F/٢٠٢٦"
+                           << "الأحد، ٦ ديسمبر ٢٠٢٦"
+                           << "٧:٠٥:٣١ م"
+                           << "مارس";
+    QTest::newRow("he_IL") << "he_IL"
+                           << "6.12.2026"
+                           << "יום ראשון, 6 בדצמבר 2026"
+                           << "19:05:31"
+                           << "מרץ";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "2026/12/06"
+                           << "2026年12月6日日曜日"
+                           << "19時05分31秒"
+                           << "3月";
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "06.12.2026"
+                           << "воскресенье, 6 декабря 2026 г."
+                           << "19:05:31"
+                           << "март";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "2026/12/6"
+                           << "2026年12月6日 星期日"
+                           << "下午7:05:31"
+                           << "3月";
     QTest::newRow("C") << "C"
                        << "12/6/2026"
                        << "Sunday, December 6, 2026"

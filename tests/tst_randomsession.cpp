@@ -146,9 +146,10 @@ const QStringList DiaryNames = {"a.dry", "b.dry", "Grüße.dry"};
 
 // The regional settings the session switches between: the United States,
 // Germany (dotted keys), Hungary (whose short date is too long for a key, so
-// keys are digits) and Turkey (whose lower case of I the code page cannot
-// hold).
-const char *const Settings[] = {"en_US", "de_DE", "hu_HU", "tr_TR"};
+// keys are digits), Turkey (whose lower case of I the code page cannot
+// hold), Egypt (Arabic digits and month names, which the code page lacks)
+// and Japan (a date and time in Japanese letters).
+const char *const Settings[] = {"en_US", "de_DE", "hu_HU", "tr_TR", "ar_EG", "ja_JP"};
 
 // The characters the subject box drops as they are typed.
 bool isRefused(QChar character)
@@ -256,6 +257,7 @@ private:
     // HH:mm:ss in the last three.
     QString dateKey(QDate date) const;
     QString timeNow() const;
+    QString storedTimeNow() const;
 
     void startWindow();
     void restart();
@@ -314,6 +316,11 @@ QString Session::dateKey(QDate date) const
         return QString::number(date.year()) + u'-' + month + u'-' + day;
     case 3:
         return QString::number(date.day()) + u'.' + month + u'.' + QString::number(date.year());
+    case 4:
+        // Arabic digits: ASCII digits in the short date's order instead.
+        return day + u'-' + month + u'-' + QString::number(date.year());
+    case 5:
+        return QString::number(date.year()) + u'-' + month + u'-' + day;
     default:
         return QStringLiteral("%1-%2-%3").arg(date.month()).arg(date.day()).arg(date.year());
     }
@@ -321,7 +328,29 @@ QString Session::dateKey(QDate date) const
 
 QString Session::timeNow() const
 {
-    return model_.regional == 0 ? QStringLiteral("7:05:31 PM") : QStringLiteral("19:05:31");
+    switch (model_.regional) {
+    case 0:
+        return QStringLiteral("7:05:31 PM");
+    case 4:
+        return QStringLiteral("٧:٠٥:٣١ م");
+    case 5:
+        return QStringLiteral("19時05分31秒");
+    default:
+        return QStringLiteral("19:05:31");
+    }
+}
+
+// The time as its record holds it: what the code page lacks is '?'.
+QString Session::storedTimeNow() const
+{
+    switch (model_.regional) {
+    case 4:
+        return QStringLiteral("?:??:?? ?");
+    case 5:
+        return QStringLiteral("19?05?31?");
+    default:
+        return timeNow();
+    }
 }
 
 // A fresh window over the session's entry folder, as when the program starts
@@ -493,7 +522,8 @@ void Session::expectNewEntry(const QString &dateKey, ModalDialogs &dialogs)
         typeEntry(d, typedSubject, typedText);
         clickButton(d, "cmdAdd");
     });
-    saveFromDialog(dateKey, subjectBoxAfterTyping(typedSubject), typedText, time, dialogs);
+    saveFromDialog(dateKey, subjectBoxAfterTyping(typedSubject), typedText, storedTimeNow(),
+                   dialogs);
 }
 
 void Session::expectEntry(int index, ModalDialogs &dialogs)

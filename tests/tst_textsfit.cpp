@@ -79,10 +79,11 @@ Seen showEveryWindow(const QString &locale)
 
 } // namespace
 
-// Every text of every window fits its place in English, German, French and
-// Spanish at the desktop's font size, and every control keeps its place and
-// size in proportion to it: the test runs under qt6ct's setting of 8, 11, 14
-// and 16 points (DIARY_TEST_FONT_POINTS), and without it.
+// Every text of every window fits its place in every language at the
+// desktop's font size, and every control keeps its place and size in
+// proportion to it: the test runs under qt6ct's setting of 8, 11, 14 and 16
+// points (DIARY_TEST_FONT_POINTS), and without it; English, German, French
+// and Spanish at every size, the other languages without qt6ct and at 14.
 class tst_TextsFit : public QObject
 {
     Q_OBJECT
@@ -95,8 +96,19 @@ private slots:
 void tst_TextsFit::everyTextFitsAndEveryControlKeepsItsProportion_data()
 {
     QTest::addColumn<QString>("locale");
-    for (const char *locale : {"en_US", "de_DE", "fr_FR", "es_ES"})
-        QTest::newRow(locale) << QString::fromLatin1(locale);
+    const QStringList first{"en_US", "de_DE", "fr_FR", "es_ES"};
+    for (const QString &locale : first)
+        QTest::newRow(qPrintable(locale)) << locale;
+    // The other languages at the default size and at 14 points, in the
+    // regional setting of each language's main country.
+    const int points = qEnvironmentVariableIntValue("DIARY_TEST_FONT_POINTS");
+    if (points != 0 && points != 14)
+        return;
+    for (const QString &language : Translations::languages()) {
+        const QString locale = QLocale(language).name();
+        if (!first.contains(locale))
+            QTest::newRow(qPrintable(locale)) << locale;
+    }
 }
 
 void tst_TextsFit::everyTextFitsAndEveryControlKeepsItsProportion()

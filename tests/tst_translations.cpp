@@ -41,7 +41,8 @@ QString messageOf(QWidget *dialog)
 
 // The program in the user's language: German, French and Spanish from the
 // regional setting, with Qt's own buttons in the same language; English, and
-// any language without a translation, shows the program's own texts.
+// a language without a translation (Swedish, which Qt's dialogs do not speak
+// either), shows the program's own texts.
 class tst_Translations : public QObject
 {
     Q_OBJECT
@@ -70,7 +71,7 @@ void tst_Translations::windowsSpeakTheUsersLanguage_data()
     QTest::addColumn<QStringList>("questionButtons");
 
     const QStringList english{"&File", "&Diary Entry", "&Help"};
-    for (const char *locale : {"en_US", "C", "it_IT"})
+    for (const char *locale : {"en_US", "C", "sv_SE"})
         QTest::newRow(locale) << locale << false << english << frmDiary::UntitledCaption << "Sunday"
                               << MessageText::NothingToDelete << MessageText::Diary
                               << MessageText::SaveQuestion << QStringList{"&Yes", "&No"};

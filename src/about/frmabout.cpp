@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "widgets/fixedplaces.h"
 #include "widgets/pictures.h"
 #include "widgets/screenplacement.h"
 #include "widgets/twips.h"
@@ -16,7 +17,7 @@ QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, cons
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(where);
+    place(label, where);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (largerFont) {
@@ -58,7 +59,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     auto *cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipRect(2940, 4680, 1260, 345));
+    place(cmdOK, twipRect(2940, 4680, 1260, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -70,7 +71,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
         grown += fitText(label, grown);
     separatorDrop_ = grown;
     grown += fitText(notice, grown);
-    cmdOK->move(cmdOK->x(), cmdOK->y() + grown);
+    place(cmdOK, placeOf(cmdOK).translated(0, grown));
     setFixedSize(px(4335), px(5310) + grown);
 
     // Esc closes the box through QDialog's own reject().
@@ -79,12 +80,11 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
 int frmAbout::fitText(QLabel *label, int drop)
 {
-    label->move(label->x(), label->y() + drop);
-    const int needed = label->heightForWidth(label->width());
-    if (needed <= label->height())
-        return 0;
-    const int more = needed - label->height();
-    label->resize(label->width(), needed);
+    QRect where = placeOf(label).translated(0, drop);
+    const int needed = label->heightForWidth(where.width());
+    const int more = qMax(0, needed - where.height());
+    where.setHeight(where.height() + more);
+    place(label, where);
     return more;
 }
 
@@ -92,10 +92,14 @@ void frmAbout::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     // The etched separator: a grey line with a white one just below it.
+    // Right to left, it runs from the mirrored places.
+    const auto x = [this](int twips) {
+        return isRightToLeft() ? width() - 1 - px(twips) : px(twips);
+    };
     QPainter painter(this);
     painter.translate(0, separatorDrop_);
     painter.setPen(QPen(QColor(128, 128, 128), 1));
-    painter.drawLine(px(180), px(3165), px(4260), px(3165));
+    painter.drawLine(x(180), px(3165), x(4260), px(3165));
     painter.setPen(QPen(Qt::white, 2));
-    painter.drawLine(px(165), px(3180) + 1, px(4260), px(3180) + 1);
+    painter.drawLine(x(165), px(3180) + 1, x(4260), px(3180) + 1);
 }

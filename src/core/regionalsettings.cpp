@@ -85,6 +85,19 @@ QString withoutTimeZone(const QString &format)
     return pieces.join(QString()).trimmed();
 }
 
+// The day period of the format ("B", as in Traditional Chinese "Bh:mm:ss",
+// for "in the evening") is one Qt does not know, and would print as a "B";
+// the morning or afternoon of the 12-hour clock stands in for it.
+QString withKnownDayPeriod(const QString &format)
+{
+    QStringList pieces = formatPieces(format);
+    for (QString &piece : pieces) {
+        if (piece.front() == u'B')
+            piece = QStringLiteral("AP");
+    }
+    return pieces.join(QString());
+}
+
 } // namespace
 
 RegionalSettings::RegionalSettings(const QLocale &locale)
@@ -100,7 +113,7 @@ RegionalSettings::RegionalSettings(const QLocale &locale)
     locale_ = locale;
     shortDateFormat_ = withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
     longDateFormat_ = locale.dateFormat(QLocale::LongFormat);
-    timeFormat_ = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    timeFormat_ = withKnownDayPeriod(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 RegionalSettings RegionalSettings::fromSystem()

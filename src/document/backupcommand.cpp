@@ -35,7 +35,7 @@ QStringList listed(const QStringList &names)
         lines.append(QStringLiteral("    ") + names[i]);
     if (names.size() > shownMost)
         lines.append(QStringLiteral("    ") +
-                     BackupCommand::tr("and %1 more").arg(names.size() - shownMost));
+                     BackupCommand::tr("and %n more", nullptr, int(names.size() - shownMost)));
     return lines;
 }
 

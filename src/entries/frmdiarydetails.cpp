@@ -4,6 +4,7 @@
 #include "core/diaryrecords.h"
 #include "core/entrynames.h"
 #include "spelling/textspelling.h"
+#include "widgets/fixedplaces.h"
 #include "widgets/pictures.h"
 #include "widgets/screenplacement.h"
 #include "widgets/twips.h"
@@ -82,7 +83,7 @@ QLabel *newLabel(QWidget *parent, const QString &name, const QString &caption, c
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(where);
+    place(label, where);
     return label;
 }
 
@@ -91,7 +92,7 @@ QPushButton *newButton(QWidget *parent, const QString &name, const QString &capt
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(where);
+    place(button, where);
     // Enter in the subject box must not save the entry behind the user's back.
     button->setAutoDefault(false);
     return button;
@@ -136,7 +137,7 @@ void frmDiaryDetails::createControls()
 
     txtSubject = new SubjectEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
-    txtSubject->setGeometry(twipRect(960, 1560, 8295, 315));
+    place(txtSubject, twipRect(960, 1560, 8295, 315));
     txtSubject->setAccessibleName(tr("Subject"));
     txtSubject->setMaxLength(DiaryRecord::SubjectWidth);
     txtSubject->setValidator(new StorableValidator(txtSubject));
@@ -146,7 +147,7 @@ void frmDiaryDetails::createControls()
     text_ = new FreeTextEdit(this);
     text_->setObjectName(QStringLiteral("text"));
     text_->setAccessibleName(tr("Text"));
-    text_->setGeometry(twipRect(0, 2040, clientWidth - 100, 4125));
+    place(text_, twipRect(0, 2040, clientWidth - 100, 4125));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     cmdAdd = newButton(this, QStringLiteral("cmdAdd"), tr("&Add"), twipRect(7680, 120, 1335, 495));
@@ -181,7 +182,8 @@ void frmDiaryDetails::moveEvent(QMoveEvent *event)
 // 100 twips.
 void frmDiaryDetails::fitTextBox()
 {
-    text_->resize(px(twips(frameGeometry().width()) - 100), text_->height());
+    place(text_, QRect(placeOf(text_).topLeft(),
+                       QSize(px(twips(frameGeometry().width()) - 100), text_->height())));
 }
 
 EntryDraft frmDiaryDetails::draft() const

@@ -17,6 +17,7 @@
 #include "search/frmfindtexts.h"
 #include "search/frmsearch.h"
 #include "widgets/entrygrid.h"
+#include "widgets/fixedplaces.h"
 #include "widgets/messages.h"
 #include "widgets/monthcalendar.h"
 #include "widgets/picturebutton.h"
@@ -216,7 +217,7 @@ void frmDiary::createToolbar()
                                     const QString &spoken, auto command) {
         auto *button = new PictureButton(client, name, word, name.toLower());
         button->setAccessibleName(spoken);
-        button->setGeometry(twipRect(left, 20, 990, 975));
+        place(button, twipRect(left, 20, 990, 975));
         connect(button, &PictureButton::triggered, this,
                 [this, command] { runUnlessBusy(command); });
         return button;
@@ -254,7 +255,7 @@ std::function<bool(QDate)> frmDiary::dayHoldsEntries() const
 void frmDiary::createGrid()
 {
     Grid = new EntryGrid(diary_, centralWidget());
-    Grid->setGeometry(twipRect(gridLeft, gridTop, 8535, 1935));
+    place(Grid, twipRect(gridLeft, gridTop, 8535, 1935));
     connect(Grid, &EntryGrid::gridDoubleClicked, this,
             [this] { runUnlessBusy([this] { EditDiary(); }); });
 }
@@ -310,10 +311,10 @@ void frmDiary::layoutGrid()
     const float windowHeight = float(twips(outer.height()));
     // A window narrower than the margin leaves an empty grid, not a negative one.
     const int width = qMax(0, px(int(windowWidth - 400)));
-    int height = Grid->height();
+    int height = placeOf(Grid).height();
     if (gridTop + 1000 < windowHeight)
         height = px(int(windowHeight - gridTop - 1000));
-    Grid->resize(width, height);
+    place(Grid, QRect(placeOf(Grid).topLeft(), QSize(width, height)));
 }
 
 void frmDiary::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #include "frmprint.h"
 
+#include "widgets/fixedplaces.h"
 #include "widgets/screenplacement.h"
 #include "widgets/twips.h"
 
@@ -15,14 +16,14 @@ frmPrint::frmPrint(QWidget *parent) : QDialog(parent)
 
     cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipRect(3000, 240, 1335, 375));
+    place(cmdOK, twipRect(3000, 240, 1335, 375));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     // Enter goes on to printing wherever the focus is: it never cancels.
     cmdOK->setDefault(true);
 
     cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(twipRect(3000, 840, 1335, 375));
+    place(cmdCancel, twipRect(3000, 840, 1335, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     cmdCancel->setAutoDefault(false);
 
@@ -34,7 +35,7 @@ frmPrint::frmPrint(QWidget *parent) : QDialog(parent)
         OptPrint[index]->setObjectName(QStringLiteral("OptPrint%1").arg(index));
         // As wide as room allows before the buttons: the French and the
         // Spanish captions are longer than the 2295 twips first given.
-        OptPrint[index]->setGeometry(twipRect(360, tops[index], 2565, 375));
+        place(OptPrint[index], twipRect(360, tops[index], 2565, 375));
         group->addButton(OptPrint[index], int(index));
     }
     OptPrint[0]->setChecked(true);

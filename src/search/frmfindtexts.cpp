@@ -132,8 +132,11 @@ void frmFindTexts::showCounts()
     } else if (found_.empty()) {
         lblFound->setText(tr("No entry holds these words."));
     } else {
-        lblFound->setText(found_.size() == 1 ? tr("1 entry found.")
-                                             : tr("%1 entries found.").arg(found_.size()));
+        // One is one in every language; each language words the other
+        // counts as its plural rules have it.
+        const int found = int(found_.size());
+        lblFound->setText(found == 1 ? tr("1 entry found.")
+                                     : tr("%n entries found.", nullptr, found));
     }
     if (!textsRead_)
         return;
@@ -141,15 +144,15 @@ void frmFindTexts::showCounts()
     const int unreadable = texts_.unreadableCount();
     QStringList why;
     if (missing > 0)
-        why.append(tr("%1 missing").arg(missing));
+        why.append(tr("%n missing", nullptr, missing));
     if (unreadable > 0)
-        why.append(tr("%1 cannot be read").arg(unreadable));
+        why.append(tr("%n cannot be read", nullptr, unreadable));
     const int skipped = missing + unreadable;
     if (skipped == 0)
         lblSkipped->clear();
     else
         lblSkipped->setText((skipped == 1 ? tr("1 entry text skipped")
-                                          : tr("%1 entry texts skipped").arg(skipped)) +
+                                          : tr("%n entry texts skipped", nullptr, skipped)) +
                             QStringLiteral(": ") + why.join(QStringLiteral(", ")) +
                             QStringLiteral("."));
 }

@@ -4,6 +4,7 @@
 #include "core/diarysearch.h"
 #include "core/environment.h"
 #include "widgets/busypointer.h"
+#include "widgets/fixedplaces.h"
 #include "widgets/messages.h"
 #include "widgets/monthcalendar.h"
 #include "widgets/screenplacement.h"
@@ -30,13 +31,13 @@ void frmSearch::createControls()
 {
     cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twipRect(5400, 240, 1335, 375));
+    place(cmdOK, twipRect(5400, 240, 1335, 375));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmSearch::search);
 
     cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(twipRect(7080, 240, 1335, 375));
+    place(cmdCancel, twipRect(7080, 240, 1335, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The day cells answer single clicks only: a double click here has no
@@ -45,12 +46,12 @@ void frmSearch::createControls()
 
     auto *lblSearchSubject = new QLabel(tr("&Subject"), this);
     lblSearchSubject->setObjectName(QStringLiteral("lblSearchSubject"));
-    lblSearchSubject->setGeometry(twipRect(120, 3960, 855, 255));
+    place(lblSearchSubject, twipRect(120, 3960, 855, 255));
 
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));
     txtSubject->setAccessibleName(tr("Subject"));
-    txtSubject->setGeometry(twipRect(1080, 3960, 7455, 285));
+    place(txtSubject, twipRect(1080, 3960, 7455, 285));
     lblSearchSubject->setBuddy(txtSubject);
 
     QWidget *order[] = {txtSubject,

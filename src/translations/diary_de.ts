@@ -8,10 +8,6 @@
         <translation>Zip-Dateien (*.zip)</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>Nothing was backed up.</source>
         <translation>Es wurde nichts gesichert.</translation>
     </message>
@@ -88,11 +84,11 @@
         <translation>Bereits vorhandene Texte: %1</translation>
     </message>
     <message>
-        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <source>Texts left as they were, without the backup's: %1</source>
         <translation>Unverändert gelassene Texte, ohne die der Sicherung: %1</translation>
     </message>
     <message>
-        <source>Texts replaced by the backup&apos;s: %1</source>
+        <source>Texts replaced by the backup's: %1</source>
         <translation>Durch die der Sicherung ersetzte Texte: %1</translation>
     </message>
     <message>
@@ -104,11 +100,11 @@
         <translation>Das wiederhergestellte Tagebuch jetzt öffnen?</translation>
     </message>
     <message>
-        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <source>The entry folder already holds "%1", with another text than the backup's.</source>
         <translation>Der Eintragsordner enthält bereits „%1“ mit einem anderen Text als dem der Sicherung.</translation>
     </message>
     <message>
-        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <source>Keep the text that is there, replace it with the backup's, or keep both, the backup's as "%1"?</source>
         <translation>Den vorhandenen Text behalten, ihn durch den der Sicherung ersetzen oder beide behalten, den der Sicherung als „%1“?</translation>
     </message>
     <message>
@@ -143,6 +139,13 @@
         <source>Texts of the backup that no entry of its diary names, left out:</source>
         <translation>Texte der Sicherung, die kein Eintrag ihres Tagebuchs nennt, ausgelassen:</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
@@ -151,7 +154,7 @@
         <translation>Der Ordner kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary's backup can.</source>
         <translation>Ihre Dateien ergäben entpackt mehr als %1 MB, mehr als die Sicherung eines Tagebuchs fassen kann.</translation>
     </message>
     <message>
@@ -173,6 +176,10 @@
     <message>
         <source>These files could not be put back as they were:</source>
         <translation>Diese Dateien konnten nicht in ihren vorigen Zustand zurückgebracht werden:</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -315,6 +322,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DiaryFileDialog</name>
@@ -362,7 +373,7 @@
         <translation>Sein Betreff wurde auf %1 Zeichen gekürzt.</translation>
     </message>
     <message>
-        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
+        <source>Characters a subject cannot hold were replaced by "_" (%1).</source>
         <translation>Zeichen, die ein Betreff nicht enthalten kann, wurden durch „_“ ersetzt (%1).</translation>
     </message>
     <message>
@@ -448,8 +459,8 @@
         <translation>Ein Betreff muss eingegeben werden.</translation>
     </message>
     <message>
-        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
-        <translation>Der Betreff darf keines dieser Zeichen enthalten: &quot; ( ) * / : &lt; &gt; ? \</translation>
+        <source>Subject must not contain any of these characters: " ( ) * / : &lt; &gt; ? \</source>
+        <translation>Der Betreff darf keines dieser Zeichen enthalten: " ( ) * / : &lt; &gt; ? \</translation>
     </message>
     <message>
         <source>The entry cannot be saved: a folder of its name is in the way of its text file.
@@ -496,6 +507,10 @@ Endgültig löschen?</translation>
     <message>
         <source>It is not a file.</source>
         <translation>Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Its sealed text did not open again, so the file was left as it was.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -684,7 +699,7 @@ Endgültig löschen?</translation>
         <translation>%1, Eintrag %2</translation>
     </message>
     <message>
-        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
+        <source>It is not an export of Day One: it holds no journal in Day One's JSON (Journal.json).</source>
         <translation>Es ist kein Export von Day One: Es enthält kein Journal im JSON von Day One (Journal.json).</translation>
     </message>
     <message>
@@ -712,7 +727,7 @@ Endgültig löschen?</translation>
         <translation>Das JSON bricht bei Byte %1 (Zeile %2): %3.</translation>
     </message>
     <message>
-        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
+        <source>Its date "%1" is no day of the calendar.</source>
         <translation>Sein Datum „%1“ ist kein Tag des Kalenders.</translation>
     </message>
     <message>
@@ -764,7 +779,7 @@ Endgültig löschen?</translation>
         <translation>- Mini Diary: sein JSON-Export</translation>
     </message>
     <message>
-        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook's journal)</source>
         <translation>- Ein Ordner mit Dateien, deren Namen oder Pfade ein Datum tragen (2024-03-19.txt, 2024/03/19.md, das Journal eines Zim-Notizbuchs)</translation>
     </message>
     <message>
@@ -786,7 +801,7 @@ Endgültig löschen?</translation>
         <translation>%1, Zeile %2</translation>
     </message>
     <message>
-        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
+        <source>Text in front of the first entry's date belongs to no entry.</source>
         <translation>Text vor dem Datum des ersten Eintrags gehört zu keinem Eintrag.</translation>
     </message>
     <message>
@@ -889,6 +904,96 @@ Endgültig löschen?</translation>
     </message>
 </context>
 <context>
+    <name>PasswordCommands</name>
+    <message>
+        <source>That password is not right. Try again, or use the recovery key.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>That recovery key belongs to another diary.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>That is not a recovery key: a character is mistyped or missing.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type the password first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation type="unfinished">Tagebuch</translation>
+    </message>
+    <message>
+        <source>Open a Private Diary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary "%1" is protected with a password. Type its password to open it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+
+The diary as it was before its last save is kept beside it:
+%2
+
+Open that copy? Save As then puts it in the damaged diary's place.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation type="unfinished">Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The diary is saved before it is protected with a password. Save it now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Protect with Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary was not protected, and stays as it was.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary is saved first. Save it now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type the current password of the diary "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password was not changed: the old one still opens the diary.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password was not removed, and the diary stays private.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Tallowmere Information Technology</source>
@@ -979,6 +1084,37 @@ Endgültig löschen?</translation>
     </message>
 </context>
 <context>
+    <name>PrivateDiaryFile</name>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation type="unfinished">Das Tagebuch konnte nicht geöffnet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation type="unfinished">Das Tagebuch konnte nicht gespeichert werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Its sealed contents did not open again, so the file was left as it was.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>
@@ -1034,7 +1170,7 @@ Endgültig löschen?</translation>
 <context>
     <name>UserFolders</name>
     <message>
-        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <source>Your data folder is not known: HOME ("%1") is not an absolute path.</source>
         <translation>Ihr Datenordner ist nicht bekannt: HOME („%1“) ist kein absoluter Pfad.</translation>
     </message>
     <message>
@@ -1076,7 +1212,7 @@ Endgültig löschen?</translation>
         <translation>Die Zip-Datei konnte nicht geschrieben werden (Fehler %1).</translation>
     </message>
     <message>
-        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
+        <source>It holds more than %1 files, more than a diary's backup can.</source>
         <translation>Sie enthält mehr als %1 Dateien, mehr als die Sicherung eines Tagebuchs fassen kann.</translation>
     </message>
 </context>
@@ -1225,6 +1361,22 @@ www.tallowmere.example</translation>
         <source>&amp;Import...</source>
         <translation>&amp;Importieren...</translation>
     </message>
+    <message>
+        <source>Protect with Pass&amp;word...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;hange Password...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (private)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -1335,28 +1487,40 @@ www.tallowmere.example</translation>
         <translation>1 Eintrag gefunden.</translation>
     </message>
     <message>
-        <source>%1 entries found.</source>
-        <translation>%1 Einträge gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 missing</source>
-        <translation>fehlend: %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>nicht lesbar: %1</translation>
-    </message>
-    <message>
         <source>1 entry text skipped</source>
         <translation>1 Eintragstext übersprungen</translation>
     </message>
     <message>
-        <source>%1 entry texts skipped</source>
-        <translation>%1 Eintragstexte übersprungen</translation>
-    </message>
-    <message>
         <source>Entries found</source>
         <translation>Gefundene Einträge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries found.</source>
+        <translation>
+            <numerusform>%n Eintrag gefunden.</numerusform>
+            <numerusform>%n Einträge gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing</source>
+        <translation>
+            <numerusform>fehlend: %n</numerusform>
+            <numerusform>fehlend: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be read</source>
+        <translation>
+            <numerusform>nicht lesbar: %n</numerusform>
+            <numerusform>nicht lesbar: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry texts skipped</source>
+        <translation>
+            <numerusform>%n Eintragstext übersprungen</numerusform>
+            <numerusform>%n Eintragstexte übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1554,7 @@ www.tallowmere.example</translation>
         <translation>Tallowmere Information Technology Importieren</translation>
     </message>
     <message>
-        <source>Choose the file or the folder of another program&apos;s diary.</source>
+        <source>Choose the file or the folder of another program's diary.</source>
         <translation>Wählen Sie die Datei oder den Ordner des Tagebuchs eines anderen Programms.</translation>
     </message>
     <message>
@@ -1457,6 +1621,53 @@ www.tallowmere.example</translation>
     </message>
 </context>
 <context>
+    <name>frmPassword</name>
+    <message>
+        <source>The diary "%1" and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Type a password: several words are easy to remember and hard to guess.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The two passwords are not the same yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: fair.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>frmPrint</name>
     <message>
         <source>Tallowmere Information Technology Print</source>
@@ -1477,6 +1688,37 @@ www.tallowmere.example</translation>
     <message>
         <source>Print &amp;All</source>
         <translation>A&amp;lles drucken</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecoveryKey</name>
+    <message>
+        <source>Recovery Key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This recovery key opens the diary "%1" when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Recovery key of the diary "%1"</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1508,6 +1750,33 @@ www.tallowmere.example</translation>
     <message>
         <source>Diary</source>
         <translation>Tagebuch</translation>
+    </message>
+</context>
+<context>
+    <name>frmUnlock</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use &amp;Recovery Key...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

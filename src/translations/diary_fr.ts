@@ -8,10 +8,6 @@
         <translation>Fichiers zip (*.zip)</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>et %1 autres</translation>
-    </message>
-    <message>
         <source>Nothing was backed up.</source>
         <translation>Rien n’a été sauvegardé.</translation>
     </message>
@@ -88,11 +84,11 @@
         <translation>Textes déjà présents : %1</translation>
     </message>
     <message>
-        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <source>Texts left as they were, without the backup's: %1</source>
         <translation>Textes laissés tels quels, sans ceux de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Texts replaced by the backup&apos;s: %1</source>
+        <source>Texts replaced by the backup's: %1</source>
         <translation>Textes remplacés par ceux de la sauvegarde : %1</translation>
     </message>
     <message>
@@ -104,11 +100,11 @@
         <translation>Ouvrir maintenant le journal restauré ?</translation>
     </message>
     <message>
-        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <source>The entry folder already holds "%1", with another text than the backup's.</source>
         <translation>Le dossier des entrées contient déjà « %1 », avec un autre texte que celui de la sauvegarde.</translation>
     </message>
     <message>
-        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <source>Keep the text that is there, replace it with the backup's, or keep both, the backup's as "%1"?</source>
         <translation>Garder le texte présent, le remplacer par celui de la sauvegarde, ou garder les deux, celui de la sauvegarde sous le nom « %1 » ?</translation>
     </message>
     <message>
@@ -143,6 +139,13 @@
         <source>Texts of the backup that no entry of its diary names, left out:</source>
         <translation>Textes de la sauvegarde qu’aucune entrée de son journal ne nomme, laissés de côté :</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
@@ -151,7 +154,7 @@
         <translation>Le dossier ne peut pas être créé.</translation>
     </message>
     <message>
-        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary's backup can.</source>
         <translation>Ses fichiers dépasseraient %1 Mo une fois décompressés, plus que ne peut contenir la sauvegarde d’un journal.</translation>
     </message>
     <message>
@@ -173,6 +176,10 @@
     <message>
         <source>These files could not be put back as they were:</source>
         <translation>Ces fichiers n’ont pas pu être remis tels qu’ils étaient :</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -315,6 +322,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DiaryFileDialog</name>
@@ -362,7 +373,7 @@
         <translation>Son objet a été coupé à %1 caractères.</translation>
     </message>
     <message>
-        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
+        <source>Characters a subject cannot hold were replaced by "_" (%1).</source>
         <translation>Les caractères qu’un objet ne peut pas contenir ont été remplacés par « _ » (%1).</translation>
     </message>
     <message>
@@ -448,8 +459,8 @@
         <translation>Un objet doit être saisi.</translation>
     </message>
     <message>
-        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
-        <translation>L’objet ne doit contenir aucun de ces caractères : &quot; ( ) * / : &lt; &gt; ? \</translation>
+        <source>Subject must not contain any of these characters: " ( ) * / : &lt; &gt; ? \</source>
+        <translation>L’objet ne doit contenir aucun de ces caractères : " ( ) * / : &lt; &gt; ? \</translation>
     </message>
     <message>
         <source>The entry cannot be saved: a folder of its name is in the way of its text file.
@@ -496,6 +507,10 @@ Le supprimer définitivement ?</translation>
     <message>
         <source>It is not a file.</source>
         <translation>Ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Its sealed text did not open again, so the file was left as it was.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -684,7 +699,7 @@ Le supprimer définitivement ?</translation>
         <translation>%1, entrée %2</translation>
     </message>
     <message>
-        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
+        <source>It is not an export of Day One: it holds no journal in Day One's JSON (Journal.json).</source>
         <translation>Ce n’est pas une exportation de Day One : il ne contient aucun journal au format JSON de Day One (Journal.json).</translation>
     </message>
     <message>
@@ -712,7 +727,7 @@ Le supprimer définitivement ?</translation>
         <translation>Le JSON est rompu à l’octet %1 (ligne %2) : %3.</translation>
     </message>
     <message>
-        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
+        <source>Its date "%1" is no day of the calendar.</source>
         <translation>Sa date « %1 » n’est pas un jour du calendrier.</translation>
     </message>
     <message>
@@ -764,7 +779,7 @@ Le supprimer définitivement ?</translation>
         <translation>- Mini Diary : son exportation JSON</translation>
     </message>
     <message>
-        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook's journal)</source>
         <translation>- Un dossier de fichiers dont le nom ou le chemin porte une date (2024-03-19.txt, 2024/03/19.md, le journal d’un carnet Zim)</translation>
     </message>
     <message>
@@ -786,7 +801,7 @@ Le supprimer définitivement ?</translation>
         <translation>%1, ligne %2</translation>
     </message>
     <message>
-        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
+        <source>Text in front of the first entry's date belongs to no entry.</source>
         <translation>Le texte placé avant la date de la première entrée n’appartient à aucune entrée.</translation>
     </message>
     <message>
@@ -889,6 +904,96 @@ Le supprimer définitivement ?</translation>
     </message>
 </context>
 <context>
+    <name>PasswordCommands</name>
+    <message>
+        <source>That password is not right. Try again, or use the recovery key.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>That recovery key belongs to another diary.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>That is not a recovery key: a character is mistyped or missing.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type the password first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation type="unfinished">Journal</translation>
+    </message>
+    <message>
+        <source>Open a Private Diary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary "%1" is protected with a password. Type its password to open it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1
+
+The diary as it was before its last save is kept beside it:
+%2
+
+Open that copy? Save As then puts it in the damaged diary's place.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation type="unfinished">Enregistrer le fichier ?</translation>
+    </message>
+    <message>
+        <source>The diary is saved before it is protected with a password. Save it now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Protect with Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary was not protected, and stays as it was.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary is saved first. Save it now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type the current password of the diary "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password was not changed: the old one still opens the diary.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password was not removed, and the diary stays private.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Tallowmere Information Technology</source>
@@ -979,6 +1084,37 @@ Le supprimer définitivement ?</translation>
     </message>
 </context>
 <context>
+    <name>PrivateDiaryFile</name>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation type="unfinished">Le journal n’a pas pu être ouvert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation type="unfinished">Le journal n’a pas pu être enregistré.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Its sealed contents did not open again, so the file was left as it was.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>
@@ -1009,11 +1145,11 @@ Le supprimer définitivement ?</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed</source>
-        <translation>Aucun dictionnaire orthographique n&apos;est installé</translation>
+        <translation>Aucun dictionnaire orthographique n'est installé</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed for %1</source>
-        <translation>Aucun dictionnaire orthographique n&apos;est installé pour %1</translation>
+        <translation>Aucun dictionnaire orthographique n'est installé pour %1</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1034,7 +1170,7 @@ Le supprimer définitivement ?</translation>
 <context>
     <name>UserFolders</name>
     <message>
-        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <source>Your data folder is not known: HOME ("%1") is not an absolute path.</source>
         <translation>Votre dossier de données n’est pas connu : HOME (« %1 ») n’est pas un chemin absolu.</translation>
     </message>
     <message>
@@ -1076,7 +1212,7 @@ Le supprimer définitivement ?</translation>
         <translation>Le fichier zip n’a pas pu être écrit (erreur %1).</translation>
     </message>
     <message>
-        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
+        <source>It holds more than %1 files, more than a diary's backup can.</source>
         <translation>Il contient plus de %1 fichiers, plus que ne peut en contenir la sauvegarde d’un journal.</translation>
     </message>
 </context>
@@ -1225,6 +1361,22 @@ www.tallowmere.example</translation>
         <source>&amp;Import...</source>
         <translation>I&amp;mporter...</translation>
     </message>
+    <message>
+        <source>Protect with Pass&amp;word...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;hange Password...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (private)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -1335,28 +1487,40 @@ www.tallowmere.example</translation>
         <translation>1 entrée trouvée.</translation>
     </message>
     <message>
-        <source>%1 entries found.</source>
-        <translation>%1 entrées trouvées.</translation>
-    </message>
-    <message>
-        <source>%1 missing</source>
-        <translation>manquants : %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>illisibles : %1</translation>
-    </message>
-    <message>
         <source>1 entry text skipped</source>
         <translation>1 texte d’entrée ignoré</translation>
     </message>
     <message>
-        <source>%1 entry texts skipped</source>
-        <translation>%1 textes d’entrée ignorés</translation>
-    </message>
-    <message>
         <source>Entries found</source>
         <translation>Entrées trouvées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries found.</source>
+        <translation>
+            <numerusform>%n entrée trouvée.</numerusform>
+            <numerusform>%n entrées trouvées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing</source>
+        <translation>
+            <numerusform>manquant : %n</numerusform>
+            <numerusform>manquants : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be read</source>
+        <translation>
+            <numerusform>illisible : %n</numerusform>
+            <numerusform>illisibles : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry texts skipped</source>
+        <translation>
+            <numerusform>%n texte d’entrée ignoré</numerusform>
+            <numerusform>%n textes d’entrée ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1554,7 @@ www.tallowmere.example</translation>
         <translation>Tallowmere Information Technology Importation</translation>
     </message>
     <message>
-        <source>Choose the file or the folder of another program&apos;s diary.</source>
+        <source>Choose the file or the folder of another program's diary.</source>
         <translation>Choisissez le fichier ou le dossier du journal d’un autre programme.</translation>
     </message>
     <message>
@@ -1457,6 +1621,53 @@ www.tallowmere.example</translation>
     </message>
 </context>
 <context>
+    <name>frmPassword</name>
+    <message>
+        <source>The diary "%1" and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Type a password: several words are easy to remember and hard to guess.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The two passwords are not the same yet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: fair.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>frmPrint</name>
     <message>
         <source>Tallowmere Information Technology Print</source>
@@ -1477,6 +1688,37 @@ www.tallowmere.example</translation>
     <message>
         <source>Print &amp;All</source>
         <translation>Imprimer &amp;tout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecoveryKey</name>
+    <message>
+        <source>Recovery Key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This recovery key opens the diary "%1" when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Recovery key of the diary "%1"</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1508,6 +1750,33 @@ www.tallowmere.example</translation>
     <message>
         <source>Diary</source>
         <translation>Journal</translation>
+    </message>
+</context>
+<context>
+    <name>frmUnlock</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use &amp;Recovery Key...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

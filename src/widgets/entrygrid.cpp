@@ -78,6 +78,8 @@ protected:
         QPainter painter(viewport());
         if (orientation() == Qt::Vertical)
             painter.fillRect(0, end, viewport()->width(), viewport()->height() - end, beyondCells);
+        else if (isRightToLeft())
+            painter.fillRect(0, 0, viewport()->width() - end, viewport()->height(), beyondCells);
         else
             painter.fillRect(end, 0, viewport()->width() - end, viewport()->height(), beyondCells);
     }
@@ -195,7 +197,7 @@ void EntryGrid::setColWidth(int column, int twips)
 // The view follows the current cell up and down only: the Subject column is
 // wider than the view, and Qt would bring its end into view, hiding its start
 // and the Time column. A cell whose start is out of sight is brought back
-// from the left. A date is in view where its row's Time cell is.
+// from the start of the row. A date is in view where its row's Time cell is.
 void EntryGrid::scrollTo(const QModelIndex &cell, ScrollHint hint)
 {
     const QModelIndex index =
@@ -207,7 +209,9 @@ void EntryGrid::scrollTo(const QModelIndex &cell, ScrollHint hint)
     if (!index.isValid())
         return;
     horizontalScrollBar()->setValue(sideways);
-    const int start = columnViewportPosition(index.column());
+    // Right to left, a cell starts at its right edge.
+    const int left = columnViewportPosition(index.column());
+    const int start = isRightToLeft() ? left + columnWidth(index.column()) - 1 : left;
     if (start < 0 || start >= viewport()->width())
         horizontalScrollBar()->setValue(0);
 }
@@ -237,12 +241,18 @@ void EntryGrid::paintEvent(QPaintEvent *event)
 {
     {
         const int lastRow = diary_.rowCount() - 1;
-        const int right =
+        const int end =
             columnViewportPosition(Diary::SubjectColumn) + columnWidth(Diary::SubjectColumn);
         const int bottom = rowViewportPosition(lastRow) + rowHeight(lastRow);
         QPainter painter(viewport());
         const QRect area = viewport()->rect();
-        painter.fillRect(QRect(right, 0, area.width() - right, area.height()), beyondCells);
+        // Right to left, the columns run leftwards: the last one ends at its
+        // left edge.
+        const QRect beyondColumns =
+            isRightToLeft()
+                ? QRect(0, 0, columnViewportPosition(Diary::SubjectColumn), area.height())
+                : QRect(end, 0, area.width() - end, area.height());
+        painter.fillRect(beyondColumns, beyondCells);
         painter.fillRect(QRect(0, bottom, area.width(), area.height() - bottom), beyondCells);
     }
     QTableView::paintEvent(event);
@@ -253,7 +263,10 @@ void EntryGrid::updateGeometries()
     QTableView::updateGeometries();
     if (!corner_)
         return;
-    corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
-                         horizontalHeader()->height());
+    // Above the row headers, which stand at the right of a right-to-left grid.
+    corner_->setGeometry(
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(frameWidth(), frameWidth(), verticalHeader()->width(),
+                                 horizontalHeader()->height())));
     corner_->raise();
 }

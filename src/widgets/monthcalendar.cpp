@@ -1,6 +1,7 @@
 #include "monthcalendar.h"
 
 #include "core/environment.h"
+#include "fixedplaces.h"
 #include "readablecolour.h"
 #include "twips.h"
 
@@ -79,10 +80,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
+        // Right to left, the bar runs the other way round: its next step is
+        // on the left.
         const bool plain = event->modifiers() == Qt::NoModifier;
-        if (plain && event->key() == Qt::Key_Right)
+        const int forward = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+        const int back = isRightToLeft() ? Qt::Key_Right : Qt::Key_Left;
+        if (plain && event->key() == forward)
             triggerAction(SliderSingleStepAdd);
-        else if (plain && event->key() == Qt::Key_Left)
+        else if (plain && event->key() == back)
             triggerAction(SliderSingleStepSub);
         else
             QScrollBar::keyPressEvent(event);
@@ -151,7 +156,7 @@ MonthCalendar::MonthCalendar(QWidget *parent, int frameTop, const Environment &e
 {
     setObjectName(QStringLiteral("Shape1"));
     setAccessibleName(tr("Calendar"));
-    setGeometry(twipRect(designFrameLeft, frameTop, shapeWidth, shapeHeight));
+    place(this, twipRect(designFrameLeft, frameTop, shapeWidth, shapeHeight));
     createHeader();
     createWeekdayHeadings();
     createDayCells();
@@ -167,26 +172,26 @@ QRect MonthCalendar::placed(int left, int top, int width, int height) const
 void MonthCalendar::createHeader()
 {
     lblDate = newBorderedLabel(this, QStringLiteral("lblDate"), 12);
-    lblDate->setGeometry(placed(120, 1200, 8415, 375));
+    place(lblDate, placed(120, 1200, 8415, 375));
 
     cmdToday = new QPushButton(tr("Today"), this);
     cmdToday->setObjectName(QStringLiteral("cmdToday"));
-    cmdToday->setGeometry(placed(240, 1680, 1215, 375));
+    place(cmdToday, placed(240, 1680, 1215, 375));
     connect(cmdToday, &QPushButton::clicked, this, &MonthCalendar::today);
 
     lblMonth = newBorderedLabel(this, QStringLiteral("lblMonth"), 12);
-    lblMonth->setGeometry(placed(2400, 1680, 2895, 375));
+    place(lblMonth, placed(2400, 1680, 2895, 375));
 
     HSMonth = new StepBar(Qt::Horizontal, this);
     HSMonth->setObjectName(QStringLiteral("HSMonth"));
-    HSMonth->setGeometry(placed(5280, 1680, 375, 375));
+    place(HSMonth, placed(5280, 1680, 375, 375));
 
     lblYear = newBorderedLabel(this, QStringLiteral("lblYear"), 12);
-    lblYear->setGeometry(placed(6240, 1680, 1815, 375));
+    place(lblYear, placed(6240, 1680, 1815, 375));
 
     HSYear = new StepBar(Qt::Horizontal, this);
     HSYear->setObjectName(QStringLiteral("HSYear"));
-    HSYear->setGeometry(placed(8040, 1680, 375, 375));
+    place(HSYear, placed(8040, 1680, 375, 375));
 
     HSMonth->setAccessibleName(tr("Month"));
     HSYear->setAccessibleName(tr("Year"));
@@ -217,7 +222,7 @@ void MonthCalendar::createWeekdayHeadings()
         font.setBold(true);
         heading->setFont(font);
         heading->setText(tr(captions[column]));
-        heading->setGeometry(placed(120 + 1200 * column, 2160, 1215, 300));
+        place(heading, placed(120 + 1200 * column, 2160, 1215, 300));
         shrinkToFit(heading);
     }
 }
@@ -228,7 +233,7 @@ void MonthCalendar::createDayCells()
         QLabel *cell =
             newBorderedLabel(this, QStringLiteral("lblDay%1").arg(i), 0, new DayCell(this));
         cell->setAutoFillBackground(true);
-        cell->setGeometry(placed(120 + 1200 * (i % 7), 2520 + 240 * (i / 7), 1215, 255));
+        place(cell, placed(120 + 1200 * (i % 7), 2520 + 240 * (i / 7), 1215, 255));
         cell->installEventFilter(this);
         lblDay[std::size_t(i)] = cell;
     }
@@ -382,12 +387,14 @@ bool MonthCalendar::dayKeyPressed(int index, const QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QDate day = selectedDate_;
+    // Right to left, the days of a week run leftwards.
+    const int ahead = isRightToLeft() ? -1 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        moveToDay(day.addDays(-1));
+        moveToDay(day.addDays(-ahead));
         return true;
     case Qt::Key_Right:
-        moveToDay(day.addDays(1));
+        moveToDay(day.addDays(ahead));
         return true;
     case Qt::Key_Up:
         moveToDay(day.addDays(-7));

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "fixedplaces.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ QLabel *newLogo(QWidget *parent, const QRect &where)
     label->setObjectName(QStringLiteral("PicTallowmere"));
     label->setAccessibleName(
         QCoreApplication::translate("Pictures", "Tallowmere Information Technology"));
-    label->setGeometry(where);
+    place(label, where);
     label->setPixmap(logo(label));
     return label;
 }
