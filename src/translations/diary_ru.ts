@@ -1197,11 +1197,11 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 missing</source>
-        <translation>отсутствующих — %1</translation>
+        <translation>отсутствуют — %1</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>нечитаемых — %1</translation>
+        <translation>не читаются — %1</translation>
     </message>
     <message>
         <source>1 entry text skipped</source>
