@@ -1,0 +1,1374 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa" sourcelanguage="en">
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>پرونده‌های zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>و %1 مورد دیگر</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>از هیچ چیز پشتیبان گرفته نشد.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>پشتیبان‌گیری</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>از دفتر خاطرات در %1 پشتیبان گرفته شد.</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>متن یادداشت‌ها در پشتیبان: %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>این متن‌ها وجود ندارند، به همین دلیل در پشتیبان نیستند:</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>یادداشت‌هایی که موضوع یا تاریخشان نمی‌تواند نام یک پرونده باشد و به همین دلیل متنی ندارند: %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>پشتیبان، دفتر خاطرات را همان‌طور که روی دیسک ذخیره شده نگه می‌دارد و این دفتر خاطرات هنوز ذخیره نشده است. اکنون ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>دفتر خاطرات تغییراتی دارد که هنوز ذخیره نشده‌اند. اول ذخیره شوند، یا از دفتر خاطرات همان‌طور که روی دیسک است پشتیبان گرفته شود؟</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>اول &amp;ذخیره شود</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>پشتیبان از نسخهٔ روی &amp;دیسک</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>پشتیبان</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>پشتیبان نمی‌تواند جای پروندهٔ دفتر خاطرات را بگیرد.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>‏%1 از قبل وجود دارد. جایگزین شود؟</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>بازنویسی شود؟</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>بازیابی از پشتیبان</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>چیزی بازیابی نشد.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>بازیابی متوقف شد.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>دفتر خاطرات در %1 بازیابی شد.</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>متن‌هایی که در پوشهٔ یادداشت‌ها گذاشته شد: %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>متن‌هایی که از قبل آنجا بودند: %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>متن‌هایی که همان‌طور که بودند ماندند، بدون متن پشتیبان: %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>متن‌هایی که با متن پشتیبان جایگزین شدند: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>متن‌های پشتیبان که کنار متن‌های موجود گذاشته شدند:</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>دفتر خاطرات بازیابی‌شده اکنون باز شود؟</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>پوشهٔ یادداشت‌ها از قبل «%1» را دارد، با متنی متفاوت از متن پشتیبان.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>متن موجود نگه داشته شود، با متن پشتیبان جایگزین شود، یا هر دو نگه داشته شوند و متن پشتیبان با نام «%1» ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;نگه‌داشتن</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;جایگزینی</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>نگه‌داشتن &amp;هر دو</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>&amp;برای دیگر متن‌های متفاوت هم همین کار انجام شود</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>بازیابی پروندهٔ دفتر خاطرات با نام</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>پوشه را نمی‌توان ساخت.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
+        <translation>دفتر خاطراتی برای میزکار: برای هر روز یک یادداشت بنویسید و یادداشت‌ها را در پرونده‌های دفتر خاطرات (.dry) نگه دارید.</translation>
+    </message>
+    <message>
+        <source>Displays help on command-line options.</source>
+        <translation>راهنمای گزینه‌های خط فرمان را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>اطلاعات نسخه را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>The diary file to open.</source>
+        <translation>پروندهٔ دفتر خاطراتی که باید باز شود.</translation>
+    </message>
+    <message>
+        <source>Only one diary file can be opened at a time.
+</source>
+        <translation>هر بار فقط یک پروندهٔ دفتر خاطرات را می‌توان باز کرد.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>موضوع</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>پشتیبان، %1 را دارد؛ نامی که به بیرون از پوشهٔ آن راه می‌برد.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>این پشتیبانِ یک دفتر خاطرات نیست: %1 را دارد.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>این پشتیبانِ یک دفتر خاطرات نیست: دقیقاً یک پروندهٔ دفتر خاطرات ندارد.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(بازیابی‌شده)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(بازیابی‌شده %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>پشتیبان دفتر خاطرات</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>این پروندهٔ zip پشتیبانی از دفتر خاطرات %1 است که در %2 ساخته شده است.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>این پرونده شامل پروندهٔ دفتر خاطرات %1، با تاریخ، زمان و موضوع هر یادداشت، و در پوشهٔ %2 متن هر یادداشت است؛ برای هر یادداشت یک پرونده.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>برای برگرداندن آن، در دفتر خاطرات پرونده، بازیابی از پشتیبان... را انتخاب کنید و این پرونده را باز کنید. دفتر خاطرات می‌پرسد پروندهٔ دفتر خاطرات کجا برود، متن‌ها را در پوشهٔ یادداشت‌هایش می‌گذارد و پیش از جایگزین کردن متنی که از قبل آنجاست، می‌پرسد.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>به‌طور دستی: %1 را هر جا که دفترهای خاطراتتان را نگه می‌دارید بگذارید، و پرونده‌های پوشهٔ %2 را در پوشهٔ یادداشت‌ها (هنگام ساخت این پشتیبان: %3).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>نویسه‌ای که برخی سیستم‌ها در نام پرونده‌ها نمی‌پذیرند، به شکل %XX نوشته می‌شود که کد آن نویسه است (%7C برای |)؛ بازیابی از پشتیبان آن را برمی‌گرداند.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>تاریخ:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>زمان:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>موضوع:</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>متن این یادداشت خوانده نشد: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>بزرگ‌تر از %1 مگابایت است؛ بیش از آنچه این برنامه می‌تواند نگه دارد.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>دفتر خاطرات باز نشد.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>این یک پرونده نیست.</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation>این یک دفتر خاطرات محافظت‌شده است که با گذرواژهٔ خودش باز می‌شود.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>دفتر خاطرات ذخیره نشد.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It holds more than a million entries, more than this program can open again.</source>
+        <translation>بیش از یک میلیون یادداشت دارد؛ بیش از آنچه این برنامه می‌تواند دوباره باز کند.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFileDialog</name>
+    <message>
+        <source>People Files (*.dry)</source>
+        <translation>پرونده‌های افراد (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>تغییرات ذخیره‌نشده دیگر پس از فروپاشی برنامه بازیابی نمی‌شوند: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>پوشه را نمی‌توان ساخت.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>نمی‌توان در آن نوشت.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>این گزارش بازیابیِ این برنامه نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCommands</name>
+    <message>
+        <source>The text of this entry could not be read, so the entry was not opened. Its file is left as it is.
+%1</source>
+        <translation>متن این یادداشت خوانده نشد، به همین دلیل یادداشت باز نشد. پرونده‌اش همان‌طور که بود باقی ماند.
+%1</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+    <message>
+        <source>This Subject and Date already exists for this Diary file. Modify this existing Subject code by over writing?</source>
+        <translation>این موضوع و تاریخ از قبل در این پروندهٔ دفتر خاطرات وجود دارد. یادداشت موجود با بازنویسی تغییر کند؟</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>بازنویسی شود؟</translation>
+    </message>
+    <message>
+        <source>A Diary Entry must be selected from the grid to Delete.</source>
+        <translation>برای حذف باید یک یادداشت دفتر خاطرات را از جدول انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Delete the existing Diary Entry?</source>
+        <translation>یادداشت موجود دفتر خاطرات حذف شود؟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>The entry was deleted, but its text file could not be removed:
+%1</source>
+        <translation>یادداشت حذف شد، اما پروندهٔ متن آن پاک نشد:
+%1</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>متن این یادداشت به زباله‌دان منتقل نشد:
+%1
+
+برای همیشه حذف شود؟</translation>
+    </message>
+    <message>
+        <source>Subject must be entered.</source>
+        <translation>موضوع باید وارد شود.</translation>
+    </message>
+    <message>
+        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
+        <translation>موضوع نباید هیچ‌یک از این نویسه‌ها را داشته باشد: &quot; ( ) * / : &lt; &gt; ? \</translation>
+    </message>
+    <message>
+        <source>The entry cannot be saved: a folder of its name is in the way of its text file.
+%1</source>
+        <translation>یادداشت ذخیره نمی‌شود: پوشه‌ای هم‌نام آن سر راه پروندهٔ متنش است.
+%1</translation>
+    </message>
+    <message>
+        <source>Already Exist for another Diary</source>
+        <translation>برای دفتر خاطرات دیگری از قبل وجود دارد</translation>
+    </message>
+    <message>
+        <source>Already Exist</source>
+        <translation>از قبل وجود دارد</translation>
+    </message>
+</context>
+<context>
+    <name>EntryGrid</name>
+    <message>
+        <source>Diary entries</source>
+        <translation>یادداشت‌های دفتر خاطرات</translation>
+    </message>
+</context>
+<context>
+    <name>EntryTextFile</name>
+    <message>
+        <source>It is a link to a file that is not there.</source>
+        <translation>این پیوندی به پرونده‌ای است که وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file outside the entry folder.</source>
+        <translation>این پیوندی به پرونده‌ای بیرون از پوشهٔ یادداشت‌هاست.</translation>
+    </message>
+    <message>
+        <source>Its sealed text did not open again, so the file was left as it was.</source>
+        <translation>متن رمزگذاری‌شده در بررسی دوباره باز نشد، به همین دلیل پرونده همان‌طور که بود باقی ماند.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>این یک پرونده نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>متن این یادداشت باز نمی‌شود: موضوع یا تاریخ آن نمی‌تواند نام یک پرونده باشد.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>پرونده‌های Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>صفحه‌های وب (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>پرونده‌های متنی (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>دفتر خاطرات هیچ یادداشتی برای صادر کردن ندارد.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>هیچ یادداشتی در روزهای انتخاب‌شده نیست.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>چیزی صادر نشد.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>دفتر خاطرات بی‌نام</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>در حال صادر کردن دفتر خاطرات...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ان&amp;صراف</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>صادر کردن</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>‏%1 از قبل وجود دارد. جایگزین شود؟</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>بازنویسی شود؟</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>پروندهٔ صادرشده نمی‌تواند جای پروندهٔ دفتر خاطرات را بگیرد.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>پوشهٔ یادداشت‌ها متن یادداشت‌ها را نگه می‌دارد؛ نمی‌توان در آن صادر کرد.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>دفتر خاطرات در %1 صادر شد.</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>یادداشت‌ها: %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>متن‌هایی که خوانده نشدند: %1 (پرونده کنار هر کدام این را می‌گوید)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>کنار گذاشته شد، چون تاریخشان خوانده نمی‌شود: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
+        <translation>این پروندهٔ دفتر خاطرات از قبل وجود دارد. دفتر خاطرات موجود با بازنویسی جایگزین شود؟</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>بازنویسی شود؟</translation>
+    </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>فقط پرونده‌ای که نامش به dry ختم شود به‌عنوان دفتر خاطرات باز می‌شود.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>چنین پرونده‌ای وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The diary %1 could not be opened.
+
+%2</source>
+        <translation>دفتر خاطرات %1 باز نشد.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save file before exiting?</source>
+        <translation>پیش از خروج، پرونده ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>پرونده ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>The diary file has changed on disk since it was opened. Replace it with the entries shown here?</source>
+        <translation>پروندهٔ دفتر خاطرات از زمان باز شدن روی دیسک تغییر کرده است. با یادداشت‌هایی که اینجا نمایش داده می‌شوند جایگزین شود؟</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+</context>
+<context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Text</source>
+        <translation>متن</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>تقویم</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>امروز</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>ماه</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>سال</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>یکشنبه</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>دوشنبه</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>سه‌شنبه</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>چهارشنبه</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>پنجشنبه</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>جمعه</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>شنبه</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>یادداشت دارد</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <translation>‏%1، امروز</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrinter</name>
+    <message>
+        <source>The printer could not start the document.</source>
+        <translation>چاپگر نتوانست سند را آغاز کند.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>چاپگر نتوانست صفحهٔ تازه‌ای آغاز کند.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the document.</source>
+        <translation>چاپگر نتوانست سند را به پایان برساند.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>چاپگر خطایی گزارش کرد.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommands</name>
+    <message>
+        <source>That password is not right. Try again, or use the recovery key.</source>
+        <translation>این گذرواژه درست نیست. دوباره امتحان کنید، یا از کلید بازیابی استفاده کنید.</translation>
+    </message>
+    <message>
+        <source>That recovery key belongs to another diary.</source>
+        <translation>این کلید بازیابی مال دفتر خاطرات دیگری است.</translation>
+    </message>
+    <message>
+        <source>That is not a recovery key: a character is mistyped or missing.</source>
+        <translation>این کلید بازیابی نیست: نویسه‌ای اشتباه تایپ شده یا جا افتاده است.</translation>
+    </message>
+    <message>
+        <source>Type the password first.</source>
+        <translation>اول گذرواژه را بنویسید.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+    <message>
+        <source>Open a Private Diary</source>
+        <translation>باز کردن دفتر خاطرات محافظت‌شده</translation>
+    </message>
+    <message>
+        <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
+        <translation>دفتر خاطرات «%1» با گذرواژه محافظت شده است. برای باز کردنش گذرواژهٔ آن را بنویسید.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The diary as it was before its last save is kept beside it:
+%2
+
+Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
+        <translation>%1
+
+دفتر خاطرات، همان‌طور که پیش از آخرین ذخیره بود، کنار آن نگه داشته شده است:
+%2
+
+آن نسخه باز شود؟ سپس «ذخیره به عنوان» آن را جای دفتر خاطرات آسیب‌دیده می‌گذارد.</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>پرونده ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>The diary is saved before it is protected with a password. Save it now?</source>
+        <translation>دفتر خاطرات پیش از محافظت با گذرواژه ذخیره می‌شود. اکنون ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>Protect with Password</source>
+        <translation>محافظت با گذرواژه</translation>
+    </message>
+    <message>
+        <source>The diary was not protected, and stays as it was.
+
+%1</source>
+        <translation>دفتر خاطرات محافظت نشد و همان‌طور که بود می‌ماند.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary is saved first. Save it now?</source>
+        <translation>اول دفتر خاطرات ذخیره می‌شود. اکنون ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>Type the current password of the diary &quot;%1&quot;.</source>
+        <translation>گذرواژهٔ کنونی دفتر خاطرات «%1» را بنویسید.</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>تغییر گذرواژه</translation>
+    </message>
+    <message>
+        <source>The password was not changed: the old one still opens the diary.
+
+%1</source>
+        <translation>گذرواژه تغییر نکرد: گذرواژهٔ قبلی هنوز دفتر خاطرات را باز می‌کند.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation>حذف گذرواژه</translation>
+    </message>
+    <message>
+        <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
+        <translation>دفتر خاطرات و متن یادداشت‌هایش را هر کسی که پرونده‌ها به دستش برسد می‌تواند بخواند. گذرواژه حذف شود؟</translation>
+    </message>
+    <message>
+        <source>The password was not removed, and the diary stays private.
+
+%1</source>
+        <translation>گذرواژه حذف نشد و دفتر خاطرات محافظت‌شده می‌ماند.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Tallowmere Information Technology</source>
+        <translation>Tallowmere Information Technology</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>A Diary Entry must be selected to print. Select a Diary Entry from the grid.</source>
+        <translation>برای چاپ باید یک یادداشت دفتر خاطرات انتخاب شود. یک یادداشت را از جدول انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Printing Lease.</source>
+        <translation>چاپ</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.
+
+</source>
+        <translation>چیزی چاپ نشد.
+
+</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDiary</name>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>پروندهٔ متن یک یادداشت خوانده نشد:
+%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>موضوع</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>گذرواژه درست نیست.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>این کلید بازیابی مال دفتر خاطرات دیگری است.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>این کلید بازیابی نیست. بررسی کنید که نویسه‌ای اشتباه تایپ نشده یا جا نیفتاده باشد.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>گذرواژه نمی‌تواند خالی باشد.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>پرونده آسیب دیده است و باز نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>این پرونده را نسخهٔ جدیدتری از دفتر خاطرات نوشته است. آن را با همان نسخه باز کنید.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>پرونده با گذرواژه محافظت نشده است.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>حافظهٔ کافی برای محافظت از دفتر خاطرات یا باز کردن دفتر خاطرات محافظت‌شده نیست.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>کتابخانهٔ رمزنگاری راه‌اندازی نشد، به همین دلیل هیچ دفتر خاطرات محافظت‌شده‌ای باز نمی‌شود.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiaryFile</name>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>دفتر خاطرات باز نشد.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>دفتر خاطرات ذخیره نشد.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Its sealed contents did not open again, so the file was left as it was.</source>
+        <translation>محتوای رمزگذاری‌شده در بررسی دوباره باز نشد، به همین دلیل پرونده همان‌طور که بود باقی ماند.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Diary</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>بی‌نام</translation>
+    </message>
+    <message>
+        <source>Unsaved entries of %1 from %2 were found. Restore them?</source>
+        <translation>یادداشت‌های ذخیره‌نشدهٔ %1 از %2 پیدا شد. بازیابی شوند؟</translation>
+    </message>
+</context>
+<context>
+    <name>TextSpelling</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>پیشنهادی نیست</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>افزودن به واژه‌نامه</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>نادیده گرفتن</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed</source>
+        <translation>هیچ واژه‌نامهٔ املایی نصب نیست</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for %1</source>
+        <translation>هیچ واژه‌نامهٔ املایی برای %1 نصب نیست</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>زباله‌دان را نمی‌توان آنجا ساخت.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>زباله‌دان پرونده‌های زیادی با این نام دارد.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>پوشهٔ داده‌های شما معلوم نیست: HOME («%1») یک مسیر مطلق نیست.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>پوشهٔ داده‌های شما معلوم نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>بزرگ‌تر از %1 مگابایت است؛ بیش از آنچه این برنامه می‌تواند نگه دارد.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>این یک پرونده نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>چنین پرونده‌ای وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>این یک پروندهٔ zip نیست، یا آسیب دیده است.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>عضو %1 آن خوانده نمی‌شود: پروندهٔ zip آسیب دیده است.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>عضو %1 آن بزرگ‌تر از %2 مگابایت است؛ بیش از آنچه این برنامه می‌تواند نگه دارد.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>درباره</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Diary for the desktop</source>
+        <translation>دفتر خاطرات Tallowmere Information Technology برای میزکار</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>نسخهٔ 1</translation>
+    </message>
+    <message>
+        <source>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</source>
+        <translation>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Tallowmere Information Technology. Free software under the MIT License: you may use, copy, change and share it. It comes without warranty of any kind.</source>
+        <translation>Copyright © 2026 Tallowmere Information Technology. نرم‌افزار آزاد با پروانهٔ MIT: می‌توانید آن را به کار ببرید، رونوشت کنید، تغییر دهید و با دیگران به اشتراک بگذارید. بدون هیچ‌گونه ضمانتی ارائه می‌شود.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiary</name>
+    <message>
+        <source>Tallowmere Information Technology Diary - </source>
+        <translation>دفتر خاطرات Tallowmere Information Technology - </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>بی‌نام</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;پرونده</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;جدید</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;باز کردن</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;ذخیره</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>ذخیره به &amp;عنوان</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;صادر کردن...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>&amp;پشتیبان‌گیری...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>با&amp;زیابی از پشتیبان...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;چاپ</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;Diary Entry</source>
+        <translation>&amp;یادداشت</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;ویرایش</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>ج&amp;ستجو</translation>
+    </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>جستجو در &amp;متن‌ها...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;راهنما</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;درباره</translation>
+    </message>
+    <message>
+        <source>Protect with Pass&amp;word...</source>
+        <translation>محافظت با &amp;گذرواژه...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Password...</source>
+        <translation>&amp;تغییر گذرواژه...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation>&amp;حذف گذرواژه...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جدید</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>یادداشت جدید</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>ویرایش</translation>
+    </message>
+    <message>
+        <source>Edit entry</source>
+        <translation>ویرایش یادداشت</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>حذف یادداشت</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>جستجو</translation>
+    </message>
+    <message>
+        <source>%1 (private)</source>
+        <translation>%1 (محافظت‌شده)</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiaryDetails</name>
+    <message>
+        <source>Dairy</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject</source>
+        <translation>&amp;موضوع</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>موضوع</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>متن</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;افزودن</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ان&amp;صراف</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology صادر کردن</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ان&amp;صراف</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>یادداشت‌ها</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>&amp;همهٔ یادداشت‌ها</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>&amp;روزهای</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>روز نخست</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>تا</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>روز آخر</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>قالب</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md)، برای برنامه‌های یادداشت‌برداری و وبگاه‌ها</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>صفحهٔ &amp;وب (.html)، برای خواندن و چاپ در هر مرورگری</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>&amp;متن ساده (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology جستجو در متن‌ها</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>جستجوی &amp;واژه‌ها:</translation>
+    </message>
+    <message>
+        <source>Entries found</source>
+        <translation>یادداشت‌های پیداشده</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>هیچ یادداشتی این واژه‌ها را ندارد.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>یک یادداشت پیدا شد.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>%1 یادداشت پیدا شد.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 ناموجود</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ناخوانا</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>از متن یک یادداشت صرف‌نظر شد</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>از متن %1 یادداشت صرف‌نظر شد</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation>دفتر خاطرات «%1» و متن یادداشت‌هایش فقط با این گذرواژه یا با کلید بازیابی‌ای که در ادامه نشان داده می‌شود خواندنی خواهند بود. بدون این دو، هیچ‌کس، حتی سازندگان این برنامه، نمی‌تواند دفتر خاطرات را دوباره باز کند.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;گذرواژه:</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>ت&amp;کرار گذرواژه:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ان&amp;صراف</translation>
+    </message>
+    <message>
+        <source>Type a password: several words are easy to remember and hard to guess.</source>
+        <translation>یک گذرواژه بنویسید: چند واژه را آسان می‌توان به یاد سپرد و سخت می‌توان حدس زد.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same yet.</source>
+        <translation>دو گذرواژه هنوز یکی نیستند.</translation>
+    </message>
+    <message>
+        <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
+        <translation>قدرت: بسیار ضعیف. بی‌درنگ حدس زده می‌شود؛ حدس زدن گذرواژه‌ای بلندتر، یا چند واژه، بسیار سخت‌تر است.</translation>
+    </message>
+    <message>
+        <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
+        <translation>قدرت: ضعیف. حدس زدن گذرواژه‌ای بلندتر، یا چند واژه، بسیار سخت‌تر است.</translation>
+    </message>
+    <message>
+        <source>Strength: fair.</source>
+        <translation>قدرت: متوسط.</translation>
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation>قدرت: قوی.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Tallowmere Information Technology Print</source>
+        <translation>Tallowmere Information Technology چاپ</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ان&amp;صراف</translation>
+    </message>
+    <message>
+        <source>Print &amp;Selection</source>
+        <translation>چاپ &amp;انتخاب‌شده</translation>
+    </message>
+    <message>
+        <source>Print &amp;All</source>
+        <translation>چاپ &amp;همه</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecoveryKey</name>
+    <message>
+        <source>Recovery Key</source>
+        <translation>کلید بازیابی</translation>
+    </message>
+    <message>
+        <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation>این کلید بازیابی، دفتر خاطرات «%1» را وقتی گذرواژه‌اش فراموش شود باز می‌کند. اکنون آن را کپی یا چاپ کنید و جایی امن، دور از این رایانه، نگه دارید: فقط همین یک بار نشان داده می‌شود. بدون گذرواژه و کلید بازیابی، هیچ‌کس، حتی سازندگان این برنامه، نمی‌تواند دفتر خاطرات را باز کند.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>کلید بازیابی</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;کپی</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;چاپ...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
+    </message>
+    <message>
+        <source>Recovery key of the diary &quot;%1&quot;</source>
+        <translation>کلید بازیابی دفتر خاطرات «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Tallowmere Information Technology Search</source>
+        <translation>Tallowmere Information Technology جستجو</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ان&amp;صراف</translation>
+    </message>
+    <message>
+        <source>&amp;Subject</source>
+        <translation>&amp;موضوع</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>موضوع</translation>
+    </message>
+    <message>
+        <source>Search Not Found.</source>
+        <translation>جستجو نتیجه‌ای نداشت.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>دفتر خاطرات</translation>
+    </message>
+</context>
+<context>
+    <name>frmUnlock</name>
+    <message>
+        <source>Password</source>
+        <translation>گذرواژه</translation>
+    </message>
+    <message>
+        <source>Use &amp;Recovery Key...</source>
+        <translation>استفاده از &amp;کلید بازیابی...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ان&amp;صراف</translation>
+    </message>
+    <message>
+        <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
+        <translation>کلید بازیابی‌ای را بنویسید که هنگام محافظت از دفتر خاطرات نشان داده شد. فاصله‌ها و خط‌تیره‌ها مهم نیستند.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>کلید بازیابی</translation>
+    </message>
+</context>
+</TS>

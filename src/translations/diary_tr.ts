@@ -1,0 +1,1374 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip dosyaları (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>Hiçbir şey yedeklenmedi.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Yedekle</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>Günlük yedeklendi: %1</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>Yedekteki girdi metinleri: %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>Bu metinler eksik, bu yüzden yedekte yoklar:</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>Konusu veya tarihi bir dosyaya ad olamadığı için metni olmayan girdiler: %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>Yedek, günlüğü diskte kaydedildiği hâliyle içerir ve bu günlük henüz kaydedilmedi. Şimdi kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>Günlükte henüz kaydedilmemiş değişiklikler var. Önce bunlar kaydedilsin mi, yoksa günlük diskteki hâliyle mi yedeklensin?</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>Önce &amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>&amp;Diskteki Gibi Yedekle</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>yedek</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>Yedek, günlük dosyasının yerini alamaz.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Üzerine Yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Yedekten Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>Geri yükleme durduruldu.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>Günlük geri yüklendi: %1</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>Girdi klasörüne konan metinler: %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>Zaten orada olan metinler: %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>Yedektekiler alınmadan olduğu gibi bırakılan metinler: %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>Yedektekilerle değiştirilen metinler: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>Yedekten, oradakilerin yanına konan metinler:</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>Geri yüklenen günlük şimdi açılsın mı?</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>Girdi klasöründe zaten yedektekinden farklı bir metinle “%1” var.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>Oradaki metin tutulsun mu, yedektekiyle mi değiştirilsin, yoksa ikisi de tutulup yedekteki “%1” olarak mı kaydedilsin?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Mevcudu Tut</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Değiştir</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>&amp;İkisini de Tut</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>Farklı olan diğer metinler için de &amp;aynısını yap</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>Günlük Dosyasını Şuraya Geri Yükle</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Klasör oluşturulamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
+        <translation>Masaüstü günlüğü: her gün için bir girdi yazın ve girdileri günlük dosyalarında (.dry) saklayın.</translation>
+    </message>
+    <message>
+        <source>Displays help on command-line options.</source>
+        <translation>Komut satırı seçenekleriyle ilgili yardımı gösterir.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Sürüm bilgisini gösterir.</translation>
+    </message>
+    <message>
+        <source>The diary file to open.</source>
+        <translation>Açılacak günlük dosyası.</translation>
+    </message>
+    <message>
+        <source>Only one diary file can be opened at a time.
+</source>
+        <translation>Aynı anda yalnızca bir günlük dosyası açılabilir.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Konu</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>Yedek, kendi klasörünün dışına çıkacak bir ad içeriyor: %1</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>Bu bir günlük yedeği değil: %1 içeriyor.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>Bu bir günlük yedeği değil: tam olarak bir günlük dosyası içermiyor.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(geri yüklendi)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(geri yüklendi %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>Günlük yedeği</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>Bu zip dosyası %1 günlüğünün yedeğidir; oluşturulma tarihi: %2.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>İçinde, her girdinin tarihini, saatini ve konusunu tutan %1 günlük dosyası ve %2 klasöründe her girdi için bir dosya olmak üzere girdilerin metinleri bulunur.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>Geri koymak için günlükte Dosya, Yedekten Geri Yükle... komutunu seçin ve bu dosyayı açın. Günlük, günlük dosyasının nereye konacağını sorar, metinleri girdi klasörüne koyar ve orada zaten bulunan bir metni değiştirmeden önce sorar.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>Elle: %1 dosyasını günlüklerinizi sakladığınız yere, %2 klasöründeki dosyaları da girdi klasörüne koyun (bu yedek oluşturulduğunda girdi klasörü şuydu: %3).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>Bazı sistemlerin dosya adlarında kabul etmediği bir karakter, karakterin kodu olan %XX biçiminde yazılır (| için %7C); Yedekten Geri Yükle onu eski hâline getirir.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Saat:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Konu:</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>Bu girdinin metni okunamadı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Boyutu %1 MB&apos;tan büyük; bu, programın kaldırabileceğinden fazla.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Günlük açılamadı.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Bu bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation>Bu, parolasıyla açılan korumalı bir günlük.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Günlük kaydedilemedi.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It holds more than a million entries, more than this program can open again.</source>
+        <translation>Bir milyondan fazla girdi içeriyor; bu, programın yeniden açabileceğinden fazla.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFileDialog</name>
+    <message>
+        <source>People Files (*.dry)</source>
+        <translation>Kişi Dosyaları (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>Kaydedilmemiş değişiklikler artık bir çökmeden sonra kurtarılamaz: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Klasör oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>Dosyaya yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>Bu, bu programın bir kurtarma kaydı değil.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCommands</name>
+    <message>
+        <source>The text of this entry could not be read, so the entry was not opened. Its file is left as it is.
+%1</source>
+        <translation>Bu girdinin metni okunamadı, bu yüzden girdi açılmadı. Dosyasına dokunulmadı.
+%1</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>This Subject and Date already exists for this Diary file. Modify this existing Subject code by over writing?</source>
+        <translation>Bu Konu ve Tarih bu Günlük dosyasında zaten var. Mevcut girdinin üzerine yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Üzerine Yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>A Diary Entry must be selected from the grid to Delete.</source>
+        <translation>Silmek için tablodan bir Günlük Girdisi seçilmelidir.</translation>
+    </message>
+    <message>
+        <source>Delete the existing Diary Entry?</source>
+        <translation>Mevcut Günlük Girdisi silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>The entry was deleted, but its text file could not be removed:
+%1</source>
+        <translation>Girdi silindi, ancak metin dosyası kaldırılamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>Bu girdinin metni çöp kutusuna taşınamadı:
+%1
+
+Kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Subject must be entered.</source>
+        <translation>Konu girilmelidir.</translation>
+    </message>
+    <message>
+        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
+        <translation>Konu şu karakterlerden hiçbirini içermemelidir: &quot; ( ) * / : &lt; &gt; ? \</translation>
+    </message>
+    <message>
+        <source>The entry cannot be saved: a folder of its name is in the way of its text file.
+%1</source>
+        <translation>Girdi kaydedilemiyor: metin dosyasının yerinde aynı adlı bir klasör var.
+%1</translation>
+    </message>
+    <message>
+        <source>Already Exist for another Diary</source>
+        <translation>Başka bir Günlük için Zaten Var</translation>
+    </message>
+    <message>
+        <source>Already Exist</source>
+        <translation>Zaten Var</translation>
+    </message>
+</context>
+<context>
+    <name>EntryGrid</name>
+    <message>
+        <source>Diary entries</source>
+        <translation>Günlük girdileri</translation>
+    </message>
+</context>
+<context>
+    <name>EntryTextFile</name>
+    <message>
+        <source>It is a link to a file that is not there.</source>
+        <translation>Olmayan bir dosyaya bağlantı.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file outside the entry folder.</source>
+        <translation>Girdi klasörünün dışındaki bir dosyaya bağlantı.</translation>
+    </message>
+    <message>
+        <source>Its sealed text did not open again, so the file was left as it was.</source>
+        <translation>Şifrelenmiş metin denetimde yeniden açılamadı, bu yüzden dosyaya dokunulmadı.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Bu bir dosya değil.</translation>
+    </message>
+</context>
+<context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>Bu girdinin metni açılamıyor: konusu veya tarihi bir dosyaya ad olamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown dosyaları (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Web sayfaları (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Metin dosyaları (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>Günlükte dışa aktarılacak girdi yok.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>Seçilen günlere düşen girdi yok.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Hiçbir şey dışa aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>Adsız günlük</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>Günlük dışa aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Üzerine Yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>Dışa aktarılan dosya, günlük dosyasının yerini alamaz.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>Girdi klasörü girdilerin metinlerini saklar; dışa aktarılan dosya oraya konamaz.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>Günlük dışa aktarıldı: %1</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Girdiler: %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>Okunamayan metinler: %1 (dosya bunu her birinin yerinde belirtir)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>Tarihleri okunamadığı için dışarıda bırakılanlar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
+        <translation>Bu Günlük dosyası zaten var. Mevcut Günlüğün üzerine yazılarak değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Üzerine Yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>Yalnızca adı dry ile biten dosyalar günlük olarak açılır.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Böyle bir dosya yok.</translation>
+    </message>
+    <message>
+        <source>The diary %1 could not be opened.
+
+%2</source>
+        <translation>%1 günlüğü açılamadı.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save file before exiting?</source>
+        <translation>Çıkmadan önce dosya kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Dosya Kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>The diary file has changed on disk since it was opened. Replace it with the entries shown here?</source>
+        <translation>Günlük dosyası açıldığından beri diskte değişti. Burada gösterilen girdilerle değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Günlük</translation>
+    </message>
+</context>
+<context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Yıl</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Pazar</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pazartesi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Salı</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Çarşamba</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Perşembe</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Cuma</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Cumartesi</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>Girdi var</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <translation>%1, bugün</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrinter</name>
+    <message>
+        <source>The printer could not start the document.</source>
+        <translation>Yazıcı belgeyi başlatamadı.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>Yazıcı yeni bir sayfa başlatamadı.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the document.</source>
+        <translation>Yazıcı belgeyi bitiremedi.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Yazıcı bir hata bildirdi.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommands</name>
+    <message>
+        <source>That password is not right. Try again, or use the recovery key.</source>
+        <translation>Parola yanlış. Yeniden deneyin ya da kurtarma anahtarını kullanın.</translation>
+    </message>
+    <message>
+        <source>That recovery key belongs to another diary.</source>
+        <translation>Bu kurtarma anahtarı başka bir günlüğe ait.</translation>
+    </message>
+    <message>
+        <source>That is not a recovery key: a character is mistyped or missing.</source>
+        <translation>Bu bir kurtarma anahtarı değil: bir karakter yanlış yazılmış ya da eksik.</translation>
+    </message>
+    <message>
+        <source>Type the password first.</source>
+        <translation>Önce parolayı yazın.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Open a Private Diary</source>
+        <translation>Korumalı Günlüğü Aç</translation>
+    </message>
+    <message>
+        <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
+        <translation>“%1” günlüğü parolayla korunuyor. Açmak için parolasını yazın.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The diary as it was before its last save is kept beside it:
+%2
+
+Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
+        <translation>%1
+
+Günlüğün son kaydedilmeden önceki hâli yanında saklanıyor:
+%2
+
+Bu kopya açılsın mı? Ardından Farklı Kaydet onu hasarlı günlüğün yerine koyar.</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Dosya Kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>The diary is saved before it is protected with a password. Save it now?</source>
+        <translation>Günlük, parolayla korunmadan önce kaydedilir. Şimdi kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Protect with Password</source>
+        <translation>Parolayla Koru</translation>
+    </message>
+    <message>
+        <source>The diary was not protected, and stays as it was.
+
+%1</source>
+        <translation>Günlük korunmadı ve olduğu gibi kalıyor.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary is saved first. Save it now?</source>
+        <translation>Günlük önce kaydedilir. Şimdi kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>Type the current password of the diary &quot;%1&quot;.</source>
+        <translation>“%1” günlüğünün geçerli parolasını yazın.</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Parolayı Değiştir</translation>
+    </message>
+    <message>
+        <source>The password was not changed: the old one still opens the diary.
+
+%1</source>
+        <translation>Parola değiştirilmedi: günlük hâlâ eski parolayla açılıyor.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation>Parolayı Kaldır</translation>
+    </message>
+    <message>
+        <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
+        <translation>Günlük ve girdilerinin metinleri, dosyaları eline geçiren herkes tarafından okunabilecek. Parola kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>The password was not removed, and the diary stays private.
+
+%1</source>
+        <translation>Parola kaldırılmadı ve günlük korumalı kalıyor.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Tallowmere Information Technology</source>
+        <translation>Tallowmere Information Technology</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>A Diary Entry must be selected to print. Select a Diary Entry from the grid.</source>
+        <translation>Yazdırmak için bir Günlük Girdisi seçilmelidir. Tablodan bir Günlük Girdisi seçin.</translation>
+    </message>
+    <message>
+        <source>Printing Lease.</source>
+        <translation>Yazdırma</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.
+
+</source>
+        <translation>Hiçbir şey yazdırılmadı.
+
+</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Günlük</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDiary</name>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>Bir girdinin metin dosyası okunamadı:
+%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Konu</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>Parola yanlış.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>Bu kurtarma anahtarı başka bir günlüğe ait.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>Bu bir kurtarma anahtarı değil. Yanlış yazılmış ya da eksik bir karakter olup olmadığını denetleyin.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>Parola boş olamaz.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>Dosya hasarlı ve açılamıyor.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>Dosya, günlüğün daha yeni bir sürümüyle yazılmış. Onu o sürümle açın.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>Dosya parolayla korunmuyor.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>Korumalı bir günlüğü korumak ya da açmak için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>Şifreleme kitaplığı başlatılamadı, bu yüzden hiçbir korumalı günlük açılamaz.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiaryFile</name>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Günlük açılamadı.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Günlük kaydedilemedi.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Its sealed contents did not open again, so the file was left as it was.</source>
+        <translation>Şifrelenmiş içerik denetimde yeniden açılamadı, bu yüzden dosyaya dokunulmadı.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Diary</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>Unsaved entries of %1 from %2 were found. Restore them?</source>
+        <translation>%1 günlüğünün %2 tarihli kaydedilmemiş girdileri bulundu. Geri yüklensin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>TextSpelling</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Öneri yok</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Sözlüğe Ekle</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Yoksay</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed</source>
+        <translation>Yüklü yazım denetimi sözlüğü yok</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for %1</source>
+        <translation>%1 için yüklü yazım denetimi sözlüğü yok</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>Çöp kutusu orada oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>Çöp kutusunda bu adda çok fazla dosya var.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>Veri klasörünüz bilinmiyor: HOME (“%1”) mutlak bir yol değil.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>Veri klasörünüz bilinmiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Boyutu %1 MB&apos;tan büyük; bu, programın kaldırabileceğinden fazla.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Bu bir dosya değil.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Böyle bir dosya yok.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>Bu bir zip dosyası değil ya da hasarlı.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>İçindeki %1 okunamıyor: zip dosyası hasarlı.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>İçindeki %1, %2 MB&apos;tan büyük; bu, programın kaldırabileceğinden fazla.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Diary for the desktop</source>
+        <translation>Masaüstü için Tallowmere Information Technology Günlüğü</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Sürüm 1</translation>
+    </message>
+    <message>
+        <source>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</source>
+        <translation>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Tallowmere Information Technology. Free software under the MIT License: you may use, copy, change and share it. It comes without warranty of any kind.</source>
+        <translation>Copyright © 2026 Tallowmere Information Technology. MIT Lisansı altında özgür yazılımdır: kullanabilir, kopyalayabilir, değiştirebilir ve paylaşabilirsiniz. Hiçbir garanti olmaksızın sunulur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiary</name>
+    <message>
+        <source>Tallowmere Information Technology Diary - </source>
+        <translation>Tallowmere Information Technology Günlüğü - </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Aç</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>&amp;Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>Y&amp;edekle...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>Yedekten &amp;Geri Yükle...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Ya&amp;zdır</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Çıkış</translation>
+    </message>
+    <message>
+        <source>&amp;Diary Entry</source>
+        <translation>&amp;Girdi</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Düzenle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Ara</translation>
+    </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>&amp;Metinlerde Bul...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Protect with Pass&amp;word...</source>
+        <translation>&amp;Parolayla Koru...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Password...</source>
+        <translation>Parolayı Değiş&amp;tir...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation>Parolayı Kaldı&amp;r...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>Yeni girdi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit entry</source>
+        <translation>Girdiyi düzenle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Girdiyi sil</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>%1 (private)</source>
+        <translation>%1 (korumalı)</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiaryDetails</name>
+    <message>
+        <source>Dairy</source>
+        <translation>Günlük</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject</source>
+        <translation>&amp;Konu</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Konu</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Girdiler</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>&amp;Bütün girdiler</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>Şu tarihler arasındaki &amp;günler:</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>İlk gün</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>ile</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Son gün</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Biçim</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md), not programları ve web siteleri için</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>&amp;Web sayfası (.html), her tarayıcıda okumak ve yazdırmak için</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>&amp;Düz metin (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology Metinlerde Bul</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>&amp;Sözcükleri bul:</translation>
+    </message>
+    <message>
+        <source>Entries found</source>
+        <translation>Bulunan girdiler</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>Bu sözcükleri içeren girdi yok.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>1 girdi bulundu.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>%1 girdi bulundu.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 eksik</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>1 girdi metni atlandı</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>%1 girdi metni atlandı</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation>“%1” günlüğü ve girdilerinin metinleri yalnızca bu parolayla ya da birazdan gösterilecek kurtarma anahtarıyla okunabilecek. İkisi de olmadan günlüğü kimse yeniden açamaz, bu programı yapanlar bile.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Parola:</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>Parolayı &amp;yeniden yazın:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Type a password: several words are easy to remember and hard to guess.</source>
+        <translation>Bir parola yazın: birkaç sözcük hem kolay hatırlanır hem de zor tahmin edilir.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same yet.</source>
+        <translation>İki parola henüz aynı değil.</translation>
+    </message>
+    <message>
+        <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
+        <translation>Güç: çok zayıf. Hemen tahmin edilir; daha uzun bir parolayı ya da birkaç sözcüğü tahmin etmek çok daha zordur.</translation>
+    </message>
+    <message>
+        <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
+        <translation>Güç: zayıf. Daha uzun bir parolayı ya da birkaç sözcüğü tahmin etmek çok daha zordur.</translation>
+    </message>
+    <message>
+        <source>Strength: fair.</source>
+        <translation>Güç: orta.</translation>
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation>Güç: güçlü.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Tallowmere Information Technology Print</source>
+        <translation>Tallowmere Information Technology Yazdır</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Print &amp;Selection</source>
+        <translation>&amp;Seçili Olanı Yazdır</translation>
+    </message>
+    <message>
+        <source>Print &amp;All</source>
+        <translation>Tümünü &amp;Yazdır</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecoveryKey</name>
+    <message>
+        <source>Recovery Key</source>
+        <translation>Kurtarma Anahtarı</translation>
+    </message>
+    <message>
+        <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation>Bu kurtarma anahtarı, parolası unutulduğunda “%1” günlüğünü açar. Şimdi kopyalayın ya da yazdırın ve bu bilgisayardan uzakta, güvenli bir yerde saklayın: yalnızca bu kez gösterilir. Parola ve kurtarma anahtarı olmadan günlüğü kimse, bu programı yapanlar bile, açamaz.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Kurtarma anahtarı</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopyala</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Yazdır...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>Recovery key of the diary &quot;%1&quot;</source>
+        <translation>“%1” günlüğünün kurtarma anahtarı</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Tallowmere Information Technology Search</source>
+        <translation>Tallowmere Information Technology Ara</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>&amp;Subject</source>
+        <translation>&amp;Konu</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Konu</translation>
+    </message>
+    <message>
+        <source>Search Not Found.</source>
+        <translation>Arama Sonuç Vermedi.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Günlük</translation>
+    </message>
+</context>
+<context>
+    <name>frmUnlock</name>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Use &amp;Recovery Key...</source>
+        <translation>&amp;Kurtarma Anahtarını Kullan...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
+        <translation>Günlük korunurken gösterilen kurtarma anahtarını yazın. Boşluklar ve tireler önemli değil.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Kurtarma anahtarı</translation>
+    </message>
+</context>
+</TS>
