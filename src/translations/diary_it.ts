@@ -1197,11 +1197,11 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 missing</source>
-        <translation>%1 mancanti</translation>
+        <translation>mancanti: %1</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>%1 illeggibili</translation>
+        <translation>illeggibili: %1</translation>
     </message>
     <message>
         <source>1 entry text skipped</source>

@@ -1197,11 +1197,11 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 missing</source>
-        <translation>%1 faltando</translation>
+        <translation>faltando: %1</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>%1 ilegíveis</translation>
+        <translation>ilegíveis: %1</translation>
     </message>
     <message>
         <source>1 entry text skipped</source>
