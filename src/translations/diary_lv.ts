@@ -1,0 +1,1374 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lv" sourcelanguage="en">
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip datnes (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>un vēl %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>Nekas netika saglabāts rezerves kopijā.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Izveidot rezerves kopiju</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>Dienasgrāmatas rezerves kopija tika saglabāta šeit: %1.</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>Ierakstu teksti rezerves kopijā: %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>Šo tekstu trūkst, tāpēc rezerves kopijā to nav:</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>Ieraksti, kuru temats vai datums nevar būt datnes nosaukums un kuriem tāpēc nav teksta: %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>Rezerves kopijā ir dienasgrāmata tāda, kāda tā saglabāta diskā, bet šī dienasgrāmata vēl nav saglabāta. Saglabāt to tagad?</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>Dienasgrāmatā ir vēl nesaglabātas izmaiņas. Vispirms tās saglabāt vai izveidot dienasgrāmatas rezerves kopiju tādu, kāda tā ir diskā?</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>&amp;Vispirms saglabāt</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>Kopēt tādu, kāda ir &amp;diskā</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>rezerves kopija</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>Rezerves kopija nevar aizstāt dienasgrāmatas datni.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 jau pastāv. Aizstāt to?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Pārrakstīt?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Atjaunot no rezerves kopijas</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Nekas netika atjaunots.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>Atjaunošana tika pārtraukta.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>Dienasgrāmata tika atjaunota šeit: %1.</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>Teksti, kas ievietoti ierakstu mapē: %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>Teksti, kas tur jau bija: %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>Teksti, kas atstāti, kā bija, bez rezerves kopijas tekstiem: %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>Teksti, kas aizstāti ar rezerves kopijas tekstiem: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>Rezerves kopijas teksti, kas novietoti blakus esošajiem:</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>Atvērt atjaunoto dienasgrāmatu tagad?</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>Ierakstu mapē jau ir “%1” ar citu tekstu, nekā ir rezerves kopijā.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>Paturēt esošo tekstu, aizstāt to ar rezerves kopijas tekstu vai paturēt abus, rezerves kopijas tekstu kā “%1”?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Paturēt</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Aizstāt</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Paturēt a&amp;bus</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>Darīt &amp;tāpat ar pārējiem atšķirīgajiem tekstiem</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>Atjaunot dienasgrāmatas datni kā</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Mapi nevar izveidot.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
+        <translation>Darbvirsmas dienasgrāmata: rakstiet ierakstu par katru dienu un glabājiet tos dienasgrāmatas datnēs (.dry).</translation>
+    </message>
+    <message>
+        <source>Displays help on command-line options.</source>
+        <translation>Parāda palīdzību par komandrindas opcijām.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Parāda versijas informāciju.</translation>
+    </message>
+    <message>
+        <source>The diary file to open.</source>
+        <translation>Dienasgrāmatas datne, ko atvērt.</translation>
+    </message>
+    <message>
+        <source>Only one diary file can be opened at a time.
+</source>
+        <translation>Vienlaikus var atvērt tikai vienu dienasgrāmatas datni.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Temats</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>Rezerves kopijā ir %1 — nosaukums, kas vestu ārpus tās mapes.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>Šī nav dienasgrāmatas rezerves kopija: tajā ir %1.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>Šī nav dienasgrāmatas rezerves kopija: tajā nav tieši vienas dienasgrāmatas datnes.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(atjaunots)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(atjaunots %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>Dienasgrāmatas rezerves kopija</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>Šī zip datne ir dienasgrāmatas %1 rezerves kopija, izveidota %2.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>Tajā ir dienasgrāmatas datne %1 ar katra ieraksta datumu, laiku un tematu, un mapē %2 katra ieraksta teksts, pa vienai datnei katram ierakstam.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>Lai to atjaunotu, dienasgrāmatā izvēlieties Datne, Atjaunot no rezerves kopijas... un atveriet šo datni. Dienasgrāmata vaicā, kur novietot dienasgrāmatas datni, ievieto tekstus savā ierakstu mapē un vaicā, pirms aizstāj tekstu, kas tur jau ir.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>Ar roku: novietojiet %1 tur, kur glabājat savas dienasgrāmatas, un mapes %2 datnes ierakstu mapē (%3, kad šī rezerves kopija tika izveidota).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>Rakstzīme, ko dažas sistēmas datņu nosaukumos neatļauj, ir rakstīta kā %XX — rakstzīmes kods (%7C nozīmē |); Atjaunot no rezerves kopijas to atjauno.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>Datums:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Laiks:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Temats:</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>Šī ieraksta tekstu nevarēja nolasīt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Tā ir lielāka par %1 MB — vairāk, nekā šī programma spēj apstrādāt.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Dienasgrāmatu nevarēja atvērt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tā nav datne.</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation>Tā ir privāta dienasgrāmata, kas atveras ar savu paroli.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Dienasgrāmatu nevarēja saglabāt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It holds more than a million entries, more than this program can open again.</source>
+        <translation>Tajā ir vairāk nekā miljons ierakstu — vairāk, nekā šī programma spēj atkal atvērt.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFileDialog</name>
+    <message>
+        <source>People Files (*.dry)</source>
+        <translation>Cilvēku datnes (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>Nesaglabātās izmaiņas pēc avārijas vairs nevarēs atgūt: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Mapi nevar izveidot.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>To nevar ierakstīt.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>Tas nav šīs programmas atkopšanas žurnāls.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCommands</name>
+    <message>
+        <source>The text of this entry could not be read, so the entry was not opened. Its file is left as it is.
+%1</source>
+        <translation>Šī ieraksta tekstu nevarēja nolasīt, tāpēc ieraksts netika atvērts. Tā datne ir atstāta, kāda bija.
+%1</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+    <message>
+        <source>This Subject and Date already exists for this Diary file. Modify this existing Subject code by over writing?</source>
+        <translation>Šāds temats un datums šajā dienasgrāmatas datnē jau pastāv. Pārrakstīt esošo ierakstu?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Pārrakstīt?</translation>
+    </message>
+    <message>
+        <source>A Diary Entry must be selected from the grid to Delete.</source>
+        <translation>Lai dzēstu, tabulā jāatlasa dienasgrāmatas ieraksts.</translation>
+    </message>
+    <message>
+        <source>Delete the existing Diary Entry?</source>
+        <translation>Dzēst esošo dienasgrāmatas ierakstu?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>The entry was deleted, but its text file could not be removed:
+%1</source>
+        <translation>Ieraksts tika izdzēsts, bet tā teksta datni nevarēja noņemt:
+%1</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>Šī ieraksta tekstu nevarēja pārvietot uz miskasti:
+%1
+
+Dzēst to neatgriezeniski?</translation>
+    </message>
+    <message>
+        <source>Subject must be entered.</source>
+        <translation>Jāievada temats.</translation>
+    </message>
+    <message>
+        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
+        <translation>Temats nedrīkst saturēt nevienu no šīm rakstzīmēm: &quot; ( ) * / : &lt; &gt; ? \</translation>
+    </message>
+    <message>
+        <source>The entry cannot be saved: a folder of its name is in the way of its text file.
+%1</source>
+        <translation>Ierakstu nevar saglabāt: tā teksta datnes vietā ir mape ar tādu pašu nosaukumu.
+%1</translation>
+    </message>
+    <message>
+        <source>Already Exist for another Diary</source>
+        <translation>Jau pastāv citā dienasgrāmatā</translation>
+    </message>
+    <message>
+        <source>Already Exist</source>
+        <translation>Jau pastāv</translation>
+    </message>
+</context>
+<context>
+    <name>EntryGrid</name>
+    <message>
+        <source>Diary entries</source>
+        <translation>Dienasgrāmatas ieraksti</translation>
+    </message>
+</context>
+<context>
+    <name>EntryTextFile</name>
+    <message>
+        <source>It is a link to a file that is not there.</source>
+        <translation>Tā ir saite uz datni, kuras nav.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file outside the entry folder.</source>
+        <translation>Tā ir saite uz datni ārpus ierakstu mapes.</translation>
+    </message>
+    <message>
+        <source>Its sealed text did not open again, so the file was left as it was.</source>
+        <translation>Tās šifrēto tekstu nevarēja atkal atvērt, tāpēc datne tika atstāta, kāda bija.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tā nav datne.</translation>
+    </message>
+</context>
+<context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>Šī ieraksta tekstu nevar atvērt: tā temats vai datums nevar būt datnes nosaukums.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown datnes (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Tīmekļa lapas (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Teksta datnes (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>Dienasgrāmatā nav ierakstu, ko eksportēt.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>Izvēlētajās dienās nav neviena ieraksta.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nekas netika eksportēts.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>Nenosaukta dienasgrāmata</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>Eksportē dienasgrāmatu...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>At&amp;celt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportēt</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 jau pastāv. Aizstāt to?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Pārrakstīt?</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>Eksports nevar aizstāt dienasgrāmatas datni.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>Ierakstu mapē glabājas ierakstu teksti; eksportu tur saglabāt nevar.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>Dienasgrāmata tika eksportēta šeit: %1.</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Ieraksti: %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>Teksti, ko nevarēja nolasīt: %1 (datnē tas norādīts pie katra)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>Izlaisti, jo to datumus nevar nolasīt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
+        <translation>Šī dienasgrāmatas datne jau pastāv. Aizstāt esošo dienasgrāmatu, to pārrakstot?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Pārrakstīt?</translation>
+    </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>Kā dienasgrāmata tiek atvērta tikai datne, kuras nosaukums beidzas ar dry.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Šādas datnes nav.</translation>
+    </message>
+    <message>
+        <source>The diary %1 could not be opened.
+
+%2</source>
+        <translation>Dienasgrāmatu %1 nevarēja atvērt.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save file before exiting?</source>
+        <translation>Saglabāt datni pirms iziešanas?</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Saglabāt datni?</translation>
+    </message>
+    <message>
+        <source>The diary file has changed on disk since it was opened. Replace it with the entries shown here?</source>
+        <translation>Dienasgrāmatas datne diskā ir mainīta kopš tās atvēršanas. Aizstāt to ar šeit redzamajiem ierakstiem?</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+</context>
+<context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Text</source>
+        <translation>Teksts</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalendārs</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Šodien</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mēnesis</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Gads</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Svētdiena</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pirmdiena</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Otrdiena</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Trešdiena</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Ceturtdiena</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piektdiena</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sestdiena</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>Ir ieraksti</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <translation>%1, šodien</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrinter</name>
+    <message>
+        <source>The printer could not start the document.</source>
+        <translation>Printeris nevarēja sākt dokumentu.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>Printeris nevarēja sākt jaunu lappusi.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the document.</source>
+        <translation>Printeris nevarēja pabeigt dokumentu.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Printeris ziņoja par kļūdu.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommands</name>
+    <message>
+        <source>That password is not right. Try again, or use the recovery key.</source>
+        <translation>Šī parole nav pareiza. Mēģiniet vēlreiz vai izmantojiet atkopšanas atslēgu.</translation>
+    </message>
+    <message>
+        <source>That recovery key belongs to another diary.</source>
+        <translation>Šī atkopšanas atslēga pieder citai dienasgrāmatai.</translation>
+    </message>
+    <message>
+        <source>That is not a recovery key: a character is mistyped or missing.</source>
+        <translation>Tā nav atkopšanas atslēga: kāda rakstzīme ir ievadīta kļūdaini vai trūkst.</translation>
+    </message>
+    <message>
+        <source>Type the password first.</source>
+        <translation>Vispirms ievadiet paroli.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+    <message>
+        <source>Open a Private Diary</source>
+        <translation>Atvērt privātu dienasgrāmatu</translation>
+    </message>
+    <message>
+        <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
+        <translation>Dienasgrāmata “%1” ir aizsargāta ar paroli. Ievadiet tās paroli, lai to atvērtu.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The diary as it was before its last save is kept beside it:
+%2
+
+Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
+        <translation>%1
+
+Dienasgrāmata tāda, kāda tā bija pirms pēdējās saglabāšanas, ir glabāta blakus:
+%2
+
+Atvērt šo kopiju? Pēc tam ar Saglabāt kā to var novietot bojātās dienasgrāmatas vietā.</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Saglabāt datni?</translation>
+    </message>
+    <message>
+        <source>The diary is saved before it is protected with a password. Save it now?</source>
+        <translation>Pirms aizsargāšanas ar paroli dienasgrāmata tiek saglabāta. Saglabāt to tagad?</translation>
+    </message>
+    <message>
+        <source>Protect with Password</source>
+        <translation>Aizsargāt ar paroli</translation>
+    </message>
+    <message>
+        <source>The diary was not protected, and stays as it was.
+
+%1</source>
+        <translation>Dienasgrāmata netika aizsargāta un paliek tāda, kāda bija.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary is saved first. Save it now?</source>
+        <translation>Vispirms dienasgrāmata tiek saglabāta. Saglabāt to tagad?</translation>
+    </message>
+    <message>
+        <source>Type the current password of the diary &quot;%1&quot;.</source>
+        <translation>Ievadiet dienasgrāmatas “%1” pašreizējo paroli.</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Mainīt paroli</translation>
+    </message>
+    <message>
+        <source>The password was not changed: the old one still opens the diary.
+
+%1</source>
+        <translation>Parole netika mainīta: vecā parole joprojām atver dienasgrāmatu.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation>Noņemt paroli</translation>
+    </message>
+    <message>
+        <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
+        <translation>Dienasgrāmatu un tās ierakstu tekstus varēs lasīt ikviens, kas iegūs datnes. Noņemt paroli?</translation>
+    </message>
+    <message>
+        <source>The password was not removed, and the diary stays private.
+
+%1</source>
+        <translation>Parole netika noņemta, un dienasgrāmata paliek privāta.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Tallowmere Information Technology</source>
+        <translation>Tallowmere Information Technology</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>A Diary Entry must be selected to print. Select a Diary Entry from the grid.</source>
+        <translation>Lai drukātu, jāatlasa dienasgrāmatas ieraksts. Atlasiet dienasgrāmatas ierakstu tabulā.</translation>
+    </message>
+    <message>
+        <source>Printing Lease.</source>
+        <translation>Drukāšana</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.
+
+</source>
+        <translation>Nekas netika izdrukāts.
+
+</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDiary</name>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>Ieraksta teksta datni nevarēja nolasīt:
+%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Temats</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>Parole nav pareiza.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>Šī atkopšanas atslēga pieder citai dienasgrāmatai.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>Šī nav atkopšanas atslēga. Pārbaudiet, vai kāda rakstzīme nav ievadīta kļūdaini vai netrūkst.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>Parole nedrīkst būt tukša.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>Datne ir bojāta, un to nevar atvērt.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>Datni ir ierakstījusi jaunāka dienasgrāmatas versija. Atveriet to ar šo versiju.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>Datne nav aizsargāta ar paroli.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>Nepietiek atmiņas, lai aizsargātu vai atvērtu privātu dienasgrāmatu.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>Šifrēšanas bibliotēku nevarēja palaist, tāpēc nevienu privātu dienasgrāmatu nevar atvērt.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiaryFile</name>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Dienasgrāmatu nevarēja atvērt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Dienasgrāmatu nevarēja saglabāt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Its sealed contents did not open again, so the file was left as it was.</source>
+        <translation>Tās šifrēto saturu nevarēja atkal atvērt, tāpēc datne tika atstāta, kāda bija.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Diary</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Nenosaukts</translation>
+    </message>
+    <message>
+        <source>Unsaved entries of %1 from %2 were found. Restore them?</source>
+        <translation>Atrasti nesaglabāti dienasgrāmatas %1 ieraksti no %2. Atjaunot tos?</translation>
+    </message>
+</context>
+<context>
+    <name>TextSpelling</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Nav ieteikumu</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Pievienot vārdnīcai</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorēt</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed</source>
+        <translation>Nav instalēta pareizrakstības vārdnīca</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for %1</source>
+        <translation>Valodai %1 nav instalēta pareizrakstības vārdnīca</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Valoda</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>Tur nevar izveidot miskasti.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>Miskastē ir pārāk daudz datņu ar šo nosaukumu.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>Jūsu datu mape nav zināma: HOME (“%1”) nav absolūts ceļš.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>Jūsu datu mape nav zināma.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Tā ir lielāka par %1 MB — vairāk, nekā šī programma spēj apstrādāt.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Tā nav datne.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Šādas datnes nav.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>Tā nav zip datne, vai arī tā ir bojāta.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Tās daļu %1 nevar nolasīt: zip datne ir bojāta.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>Tās daļa %1 ir lielāka par %2 MB — vairāk, nekā šī programma spēj apstrādāt.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Diary for the desktop</source>
+        <translation>Tallowmere Information Technology dienasgrāmata darbvirsmai</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Versija 1</translation>
+    </message>
+    <message>
+        <source>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</source>
+        <translation>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Tallowmere Information Technology. Free software under the MIT License: you may use, copy, change and share it. It comes without warranty of any kind.</source>
+        <translation>Autortiesības © 2026 Tallowmere Information Technology. Brīva programmatūra ar MIT licenci: jūs drīkstat to lietot, kopēt, mainīt un izplatīt. Tā tiek piedāvāta bez jebkādas garantijas.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiary</name>
+    <message>
+        <source>Tallowmere Information Technology Diary - </source>
+        <translation>Tallowmere Information Technology dienasgrāmata - </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Nenosaukts</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datne</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Jauns</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Atvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Saglabāt</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Saglabāt &amp;kā</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportēt...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>Izveidot &amp;rezerves kopiju...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>A&amp;tjaunot no rezerves kopijas...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukāt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Iziet</translation>
+    </message>
+    <message>
+        <source>&amp;Diary Entry</source>
+        <translation>Dienasgrāmatas &amp;ieraksts</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediģēt</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dzēst</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Meklēt</translation>
+    </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>Meklēt &amp;tekstos...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Palīdzība</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Par</translation>
+    </message>
+    <message>
+        <source>Protect with Pass&amp;word...</source>
+        <translation>Aizsargāt ar &amp;paroli...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Password...</source>
+        <translation>&amp;Mainīt paroli...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation>&amp;Noņemt paroli...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Jauns</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>Jauns ieraksts</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediģēt</translation>
+    </message>
+    <message>
+        <source>Edit entry</source>
+        <translation>Rediģēt ierakstu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Dzēst ierakstu</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Meklēt</translation>
+    </message>
+    <message>
+        <source>%1 (private)</source>
+        <translation>%1 (privāta)</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiaryDetails</name>
+    <message>
+        <source>Dairy</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject</source>
+        <translation>&amp;Temats</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Temats</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Teksts</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Pievienot</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>At&amp;celt</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology eksports</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>At&amp;celt</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Ieraksti</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>&amp;Visi ieraksti</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>&amp;Dienas no</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Pirmā diena</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>līdz</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Pēdējā diena</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formāts</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md) piezīmju programmām un tīmekļa vietnēm</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>&amp;Tīmekļa lapa (.html) lasīšanai un drukāšanai jebkurā pārlūkā</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>Vienkārš&amp;s teksts (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology meklēšana tekstos</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>Meklēt &amp;vārdus:</translation>
+    </message>
+    <message>
+        <source>Entries found</source>
+        <translation>Atrastie ieraksti</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>Neviens ieraksts nesatur šos vārdus.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>Atrasts 1 ieraksts.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>Atrasti ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>trūkst: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>nevar nolasīt: %1</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>Izlaists 1 ieraksta teksts</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>Izlaisti ierakstu teksti (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation>Dienasgrāmatu “%1” un tās ierakstu tekstus varēs lasīt tikai ar šo paroli vai ar atkopšanas atslēgu, kas tiks parādīta pēc tam. Bez abām neviens vairs nevarēs atvērt dienasgrāmatu, pat ne šīs programmas veidotāji.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Parole:</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>&amp;Ievadiet vēlreiz:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>At&amp;celt</translation>
+    </message>
+    <message>
+        <source>Type a password: several words are easy to remember and hard to guess.</source>
+        <translation>Ievadiet paroli: vairākus vārdus ir viegli atcerēties un grūti uzminēt.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same yet.</source>
+        <translation>Abas paroles vēl nesakrīt.</translation>
+    </message>
+    <message>
+        <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
+        <translation>Stiprums: ļoti vāja. To uzminētu uzreiz; garāku paroli vai dažus vārdus ir daudz grūtāk uzminēt.</translation>
+    </message>
+    <message>
+        <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
+        <translation>Stiprums: vāja. Garāku paroli vai dažus vārdus ir daudz grūtāk uzminēt.</translation>
+    </message>
+    <message>
+        <source>Strength: fair.</source>
+        <translation>Stiprums: pieņemama.</translation>
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation>Stiprums: stipra.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Tallowmere Information Technology Print</source>
+        <translation>Tallowmere Information Technology drukāšana</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>At&amp;celt</translation>
+    </message>
+    <message>
+        <source>Print &amp;Selection</source>
+        <translation>Drukāt &amp;atlasi</translation>
+    </message>
+    <message>
+        <source>Print &amp;All</source>
+        <translation>Drukāt &amp;visu</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecoveryKey</name>
+    <message>
+        <source>Recovery Key</source>
+        <translation>Atkopšanas atslēga</translation>
+    </message>
+    <message>
+        <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation>Šī atkopšanas atslēga atver dienasgrāmatu “%1”, ja tās parole ir aizmirsta. Nokopējiet vai izdrukājiet to tagad un glabājiet drošā vietā, prom no šī datora: tā tiek parādīta tikai šo vienu reizi. Bez paroles un atkopšanas atslēgas neviens, pat ne šīs programmas veidotāji, nevar atvērt dienasgrāmatu.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Atkopšanas atslēga</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopēt</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukāt...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>Recovery key of the diary &quot;%1&quot;</source>
+        <translation>Dienasgrāmatas “%1” atkopšanas atslēga</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Tallowmere Information Technology Search</source>
+        <translation>Tallowmere Information Technology meklēšana</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>At&amp;celt</translation>
+    </message>
+    <message>
+        <source>&amp;Subject</source>
+        <translation>&amp;Temats</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Temats</translation>
+    </message>
+    <message>
+        <source>Search Not Found.</source>
+        <translation>Meklēšana neko neatrada.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dienasgrāmata</translation>
+    </message>
+</context>
+<context>
+    <name>frmUnlock</name>
+    <message>
+        <source>Password</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Use &amp;Recovery Key...</source>
+        <translation>Izmantot &amp;atkopšanas atslēgu...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Labi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>At&amp;celt</translation>
+    </message>
+    <message>
+        <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
+        <translation>Ievadiet atkopšanas atslēgu, kas tika parādīta, kad dienasgrāmata tika aizsargāta. Atstarpēm un defisēm nav nozīmes.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Atkopšanas atslēga</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1374 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nn" sourcelanguage="en">
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-filer (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>og %1 til</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>Ingenting vart kopiert.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Ta tryggingskopi</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>Dagboka vart kopiert til %1.</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>Innleggstekstar i tryggingskopien: %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>Desse tekstane manglar, så tryggingskopien har dei ikkje:</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>Innlegg der emnet eller datoen ikkje kan gje namn til ei fil, og som difor ikkje har tekst: %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>Ein tryggingskopi inneheld dagboka slik ho er lagra på disken, og denne dagboka er ikkje lagra enno. Vil du lagra ho no?</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>Dagboka har endringar som ikkje er lagra enno. Vil du lagra dei først, eller ta tryggingskopi av dagboka slik ho er på disken?</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>&amp;Lagra først</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>Kopi slik ho er på &amp;disken</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>tryggingskopi</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>Ein tryggingskopi kan ikkje ta plassen til dagbokfila.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 finst allereie. Vil du erstatta ho?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Skriva over?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Gjenopprett frå tryggingskopi</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Ingenting vart gjenoppretta.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>Gjenopprettinga vart stoppa.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>Dagboka vart gjenoppretta til %1.</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>Tekstar lagde i innleggsmappa: %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>Tekstar som var der frå før: %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>Tekstar som vart verande som dei var, utan dei frå tryggingskopien: %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>Tekstar erstatta med dei frå tryggingskopien: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>Tekstar frå tryggingskopien lagde ved sida av dei som var der:</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>Vil du opna den gjenoppretta dagboka no?</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>Innleggsmappa inneheld allereie «%1», med ein annan tekst enn den i tryggingskopien.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>Vil du behalda teksten som er der, erstatta han med den frå tryggingskopien, eller behalda begge, den frå tryggingskopien som «%1»?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behald</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>E&amp;rstatt</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Behald b&amp;egge</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>&amp;Gjer det same for dei andre tekstane som er ulike</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>Gjenopprett dagbokfila som</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Mappa kan ikkje lagast.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
+        <translation>Ei dagbok for skrivebordet: skriv eit innlegg for kvar dag og ta vare på dei i dagbokfiler (.dry).</translation>
+    </message>
+    <message>
+        <source>Displays help on command-line options.</source>
+        <translation>Viser hjelp om kommandolinjevala.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Viser versjonsinformasjon.</translation>
+    </message>
+    <message>
+        <source>The diary file to open.</source>
+        <translation>Dagbokfila som skal opnast.</translation>
+    </message>
+    <message>
+        <source>Only one diary file can be opened at a time.
+</source>
+        <translation>Berre éi dagbokfil kan opnast om gongen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Klokkeslett</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Emne</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>Tryggingskopien inneheld %1, eit namn som ville leia ut av mappa si.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>Dette er ikkje ein tryggingskopi av ei dagbok: han inneheld %1.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>Dette er ikkje ein tryggingskopi av ei dagbok: han inneheld ikkje nøyaktig éi dagbokfil.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(gjenoppretta)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(gjenoppretta %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>Tryggingskopi av dagbok</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>Denne zip-fila er ein tryggingskopi av dagboka %1, teken %2.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>Ho inneheld dagbokfila %1, med dato, klokkeslett og emne for kvart innlegg, og i mappa %2 teksten til kvart innlegg, éi fil per innlegg.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>For å leggja ho tilbake vel du Fil, Gjenopprett frå tryggingskopi... i dagboka og opnar denne fila. Dagboka spør kvar dagbokfila skal liggja, legg tekstane i innleggsmappa si og spør før ho erstattar ein tekst som alt er der.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>For hand: legg %1 der du tek vare på dagbøkene dine, og filene i mappa %2 i innleggsmappa (%3 då denne tryggingskopien vart teken).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>Eit teikn som somme system ikkje godtek i filnamn, er skrive som %XX, koden til teiknet (%7C for |); Gjenopprett frå tryggingskopi set det tilbake.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Klokkeslett:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Emne:</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>Teksten til dette innlegget kunne ikkje lesast: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Ho er større enn %1 MB, meir enn dette programmet kan halda.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Dagboka kunne ikkje opnast.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det er ikkje ei fil.</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation>Det er ei privat dagbok, som vert opna med passordet sitt.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Dagboka kunne ikkje lagrast.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It holds more than a million entries, more than this program can open again.</source>
+        <translation>Ho inneheld meir enn ein million innlegg, meir enn dette programmet kan opna igjen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFileDialog</name>
+    <message>
+        <source>People Files (*.dry)</source>
+        <translation>Personfiler (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>Endringar som ikkje er lagra, kan ikkje lenger gjenopprettast etter eit krasj: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Mappa kan ikkje lagast.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>Ho kan ikkje skrivast.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>Det er ikkje ein gjenopprettingslogg frå dette programmet.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCommands</name>
+    <message>
+        <source>The text of this entry could not be read, so the entry was not opened. Its file is left as it is.
+%1</source>
+        <translation>Teksten til dette innlegget kunne ikkje lesast, så innlegget vart ikkje opna. Fila er late vera slik ho er.
+%1</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dagbok</translation>
+    </message>
+    <message>
+        <source>This Subject and Date already exists for this Diary file. Modify this existing Subject code by over writing?</source>
+        <translation>Dette emnet og denne datoen finst allereie i denne dagbokfila. Vil du skriva over det eksisterande innlegget?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Skriva over?</translation>
+    </message>
+    <message>
+        <source>A Diary Entry must be selected from the grid to Delete.</source>
+        <translation>Eit dagbokinnlegg må vera valt i tabellen for å sletta.</translation>
+    </message>
+    <message>
+        <source>Delete the existing Diary Entry?</source>
+        <translation>Vil du sletta det eksisterande dagbokinnlegget?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>The entry was deleted, but its text file could not be removed:
+%1</source>
+        <translation>Innlegget vart sletta, men tekstfila til det kunne ikkje fjernast:
+%1</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>Teksten til dette innlegget kunne ikkje flyttast til papirkorga:
+%1
+
+Vil du sletta han for godt?</translation>
+    </message>
+    <message>
+        <source>Subject must be entered.</source>
+        <translation>Emnet må fyllast inn.</translation>
+    </message>
+    <message>
+        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
+        <translation>Emnet kan ikkje innehalda nokon av desse teikna: &quot; ( ) * / : &lt; &gt; ? \</translation>
+    </message>
+    <message>
+        <source>The entry cannot be saved: a folder of its name is in the way of its text file.
+%1</source>
+        <translation>Innlegget kan ikkje lagrast: ei mappe med same namn står i vegen for tekstfila.
+%1</translation>
+    </message>
+    <message>
+        <source>Already Exist for another Diary</source>
+        <translation>Finst allereie for ei anna dagbok</translation>
+    </message>
+    <message>
+        <source>Already Exist</source>
+        <translation>Finst allereie</translation>
+    </message>
+</context>
+<context>
+    <name>EntryGrid</name>
+    <message>
+        <source>Diary entries</source>
+        <translation>Dagbokinnlegg</translation>
+    </message>
+</context>
+<context>
+    <name>EntryTextFile</name>
+    <message>
+        <source>It is a link to a file that is not there.</source>
+        <translation>Det er ei lenkje til ei fil som ikkje finst.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file outside the entry folder.</source>
+        <translation>Det er ei lenkje til ei fil utanfor innleggsmappa.</translation>
+    </message>
+    <message>
+        <source>Its sealed text did not open again, so the file was left as it was.</source>
+        <translation>Den krypterte teksten kunne ikkje opnast igjen, så fila er late vera slik ho var.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det er ikkje ei fil.</translation>
+    </message>
+</context>
+<context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>Teksten til dette innlegget kan ikkje opnast: emnet eller datoen kan ikkje gje namn til ei fil.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-filer (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Nettsider (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>Dagboka har ingen innlegg å eksportera.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>Ingen innlegg fell på dei valde dagane.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Ingenting vart eksportert.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>Namnlaus dagbok</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>Eksporterer dagboka...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 finst allereie. Vil du erstatta ho?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Skriva over?</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>Ein eksport kan ikkje ta plassen til dagbokfila.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>Innleggsmappa tek vare på tekstane til innlegga; ein eksport kan ikkje liggja der.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>Dagboka vart eksportert til %1.</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Innlegg: %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>Tekstar som ikkje kunne lesast: %1 (fila seier frå om det ved kvar)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>Utelatne, sidan datoane deira ikkje kan lesast: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
+        <translation>Denne dagbokfila finst allereie. Vil du erstatta den eksisterande dagboka ved å skriva over ho?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Skriva over?</translation>
+    </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>Berre ei fil der namnet sluttar på dry, vert opna som dagbok.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Fila finst ikkje.</translation>
+    </message>
+    <message>
+        <source>The diary %1 could not be opened.
+
+%2</source>
+        <translation>Dagboka %1 kunne ikkje opnast.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save file before exiting?</source>
+        <translation>Vil du lagra fila før du avsluttar?</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Lagra fila?</translation>
+    </message>
+    <message>
+        <source>The diary file has changed on disk since it was opened. Replace it with the entries shown here?</source>
+        <translation>Dagbokfila er endra på disken sidan ho vart opna. Vil du erstatta ho med innlegga som er viste her?</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dagbok</translation>
+    </message>
+</context>
+<context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Månad</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Måndag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tysdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Laurdag</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>Har innlegg</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <translation>%1, i dag</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrinter</name>
+    <message>
+        <source>The printer could not start the document.</source>
+        <translation>Skrivaren kunne ikkje starta dokumentet.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>Skrivaren kunne ikkje starta ei ny side.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the document.</source>
+        <translation>Skrivaren kunne ikkje fullføra dokumentet.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Skrivaren melde om ein feil.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommands</name>
+    <message>
+        <source>That password is not right. Try again, or use the recovery key.</source>
+        <translation>Det passordet er ikkje rett. Prøv igjen, eller bruk gjenopprettingsnøkkelen.</translation>
+    </message>
+    <message>
+        <source>That recovery key belongs to another diary.</source>
+        <translation>Den gjenopprettingsnøkkelen høyrer til ei anna dagbok.</translation>
+    </message>
+    <message>
+        <source>That is not a recovery key: a character is mistyped or missing.</source>
+        <translation>Det er ikkje ein gjenopprettingsnøkkel: eit teikn er feilskrive eller manglar.</translation>
+    </message>
+    <message>
+        <source>Type the password first.</source>
+        <translation>Skriv inn passordet først.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dagbok</translation>
+    </message>
+    <message>
+        <source>Open a Private Diary</source>
+        <translation>Opna ei privat dagbok</translation>
+    </message>
+    <message>
+        <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
+        <translation>Dagboka «%1» er verna med passord. Skriv inn passordet for å opna ho.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The diary as it was before its last save is kept beside it:
+%2
+
+Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
+        <translation>%1
+
+Dagboka slik ho var før ho sist vart lagra, ligg ved sida av:
+%2
+
+Vil du opna den kopien? Lagra som set han då på plassen til den skadde dagboka.</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Lagra fila?</translation>
+    </message>
+    <message>
+        <source>The diary is saved before it is protected with a password. Save it now?</source>
+        <translation>Dagboka vert lagra før ho vert verna med passord. Vil du lagra ho no?</translation>
+    </message>
+    <message>
+        <source>Protect with Password</source>
+        <translation>Vern med passord</translation>
+    </message>
+    <message>
+        <source>The diary was not protected, and stays as it was.
+
+%1</source>
+        <translation>Dagboka vart ikkje verna og er slik ho var.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary is saved first. Save it now?</source>
+        <translation>Dagboka vert lagra først. Vil du lagra ho no?</translation>
+    </message>
+    <message>
+        <source>Type the current password of the diary &quot;%1&quot;.</source>
+        <translation>Skriv inn det noverande passordet til dagboka «%1».</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Endra passord</translation>
+    </message>
+    <message>
+        <source>The password was not changed: the old one still opens the diary.
+
+%1</source>
+        <translation>Passordet vart ikkje endra: det gamle opnar framleis dagboka.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation>Fjern passord</translation>
+    </message>
+    <message>
+        <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
+        <translation>Dagboka og tekstane til innlegga vil kunna lesast av alle som får tak i filene. Vil du fjerna passordet?</translation>
+    </message>
+    <message>
+        <source>The password was not removed, and the diary stays private.
+
+%1</source>
+        <translation>Passordet vart ikkje fjerna, og dagboka er framleis privat.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Tallowmere Information Technology</source>
+        <translation>Tallowmere Information Technology</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>A Diary Entry must be selected to print. Select a Diary Entry from the grid.</source>
+        <translation>Eit dagbokinnlegg må vera valt for å skriva ut. Vel eit dagbokinnlegg i tabellen.</translation>
+    </message>
+    <message>
+        <source>Printing Lease.</source>
+        <translation>Utskrift</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.
+
+</source>
+        <translation>Ingenting vart skrive ut.
+
+</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dagbok</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDiary</name>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>Tekstfila til eit innlegg kunne ikkje lesast:
+%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Klokkeslett</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Emne</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>Passordet er ikkje rett.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>Denne gjenopprettingsnøkkelen høyrer til ei anna dagbok.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>Dette er ikkje ein gjenopprettingsnøkkel. Sjå etter om eit teikn er feilskrive eller manglar.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>Passordet kan ikkje vera tomt.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>Fila er skadd og kan ikkje opnast.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>Fila vart skriven av ein nyare versjon av dagboka. Opna ho med den versjonen.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>Fila er ikkje verna med passord.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>Det er ikkje nok minne til å verna eller opna ei privat dagbok.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>Krypteringsbiblioteket kunne ikkje starta, så inga privat dagbok kan opnast.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiaryFile</name>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Dagboka kunne ikkje opnast.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Dagboka kunne ikkje lagrast.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Its sealed contents did not open again, so the file was left as it was.</source>
+        <translation>Det krypterte innhaldet kunne ikkje opnast igjen, så fila er late vera slik ho var.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Diary</source>
+        <translation>Dagbok</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Namnlaus</translation>
+    </message>
+    <message>
+        <source>Unsaved entries of %1 from %2 were found. Restore them?</source>
+        <translation>Det vart funne innlegg i %1 frå %2 som ikkje er lagra. Vil du gjenoppretta dei?</translation>
+    </message>
+</context>
+<context>
+    <name>TextSpelling</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Ingen forslag</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Legg til i ordboka</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed</source>
+        <translation>Inga ordbok for stavekontroll er installert</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for %1</source>
+        <translation>Inga ordbok for stavekontroll er installert for %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>Papirkorga kan ikkje lagast der.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>Papirkorga inneheld for mange filer med dette namnet.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>Datamappa di er ukjend: HOME («%1») er ikkje ei absolutt stig.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>Datamappa di er ukjend.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Ho er større enn %1 MB, meir enn dette programmet kan halda.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Det er ikkje ei fil.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Fila finst ikkje.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>Det er ikkje ei zip-fil, eller ho er skadd.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Delen %1 av ho kan ikkje lesast: zip-fila er skadd.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>Delen %1 av ho er større enn %2 MB, meir enn dette programmet kan halda.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Diary for the desktop</source>
+        <translation>Tallowmere Information Technology Dagbok for skrivebordet</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Versjon 1</translation>
+    </message>
+    <message>
+        <source>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</source>
+        <translation>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Tallowmere Information Technology. Free software under the MIT License: you may use, copy, change and share it. It comes without warranty of any kind.</source>
+        <translation>Copyright © 2026 Tallowmere Information Technology. Fri programvare under MIT-lisensen: du kan bruka, kopiera, endra og dela han. Han kjem utan nokon form for garanti.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiary</name>
+    <message>
+        <source>Tallowmere Information Technology Diary - </source>
+        <translation>Tallowmere Information Technology Dagbok - </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Namnlaus</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dagbok</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Opna</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagra</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Lagra &amp;som</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>Ta &amp;tryggingskopi...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>&amp;Gjenopprett frå tryggingskopi...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Skriv &amp;ut</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>&amp;Diary Entry</source>
+        <translation>&amp;Dagbokinnlegg</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Sø&amp;k</translation>
+    </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>Finn i &amp;tekstar...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Protect with Pass&amp;word...</source>
+        <translation>Vern med &amp;passord...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Password...</source>
+        <translation>En&amp;dra passord...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation>Fje&amp;rn passord...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nytt</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>Nytt innlegg</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Edit entry</source>
+        <translation>Rediger innlegg</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Slett innlegg</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>%1 (private)</source>
+        <translation>%1 (privat)</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiaryDetails</name>
+    <message>
+        <source>Dairy</source>
+        <translation>Dagbok</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Klokkeslett</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject</source>
+        <translation>&amp;Emne</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Emne</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Legg til</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology Eksport</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Innlegg</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>A&amp;lle innlegg</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>&amp;Dagane frå</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Første dag</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Siste dag</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md), for notatprogram og nettstader</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>&amp;Nettside (.html), for å lesa og skriva ut i kva nettlesar som helst</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>&amp;Rein tekst (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology Finn i tekstar</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>Finn &amp;ord:</translation>
+    </message>
+    <message>
+        <source>Entries found</source>
+        <translation>Funne innlegg</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>Ingen innlegg inneheld desse orda.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>1 innlegg funne.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>%1 innlegg funne.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>manglar: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>kan ikkje lesast: %1</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>1 innleggstekst hoppa over</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>%1 innleggstekstar hoppa over</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation>Dagboka «%1» og tekstane til innlegga vil berre kunna lesast med dette passordet eller med gjenopprettingsnøkkelen som vert vist etterpå. Utan begge kan ingen opna dagboka igjen, ikkje ein gong dei som har laga dette programmet.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passord:</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>Skriv det &amp;igjen:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Type a password: several words are easy to remember and hard to guess.</source>
+        <translation>Skriv inn eit passord: fleire ord er lette å hugsa og vanskelege å gjetta.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same yet.</source>
+        <translation>Dei to passorda er ikkje like enno.</translation>
+    </message>
+    <message>
+        <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
+        <translation>Styrke: svært svak. Det ville verta gjetta med ein gong; eit lengre passord, eller nokre ord, er mykje vanskelegare å gjetta.</translation>
+    </message>
+    <message>
+        <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
+        <translation>Styrke: svak. Eit lengre passord, eller nokre ord, er mykje vanskelegare å gjetta.</translation>
+    </message>
+    <message>
+        <source>Strength: fair.</source>
+        <translation>Styrke: middels.</translation>
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation>Styrke: sterk.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Tallowmere Information Technology Print</source>
+        <translation>Tallowmere Information Technology Utskrift</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Print &amp;Selection</source>
+        <translation>Skriv ut &amp;utval</translation>
+    </message>
+    <message>
+        <source>Print &amp;All</source>
+        <translation>Skriv ut a&amp;lt</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecoveryKey</name>
+    <message>
+        <source>Recovery Key</source>
+        <translation>Gjenopprettingsnøkkel</translation>
+    </message>
+    <message>
+        <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation>Denne gjenopprettingsnøkkelen opnar dagboka «%1» når passordet er gløymt. Kopier han eller skriv han ut no, og ta vare på han ein trygg stad, borte frå denne datamaskina: han vert vist berre denne eine gongen. Utan passordet og gjenopprettingsnøkkelen kan ingen, ikkje ein gong dei som har laga dette programmet, opna dagboka.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Gjenopprettingsnøkkel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopier</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Skriv &amp;ut...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Recovery key of the diary &quot;%1&quot;</source>
+        <translation>Gjenopprettingsnøkkel for dagboka «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Tallowmere Information Technology Search</source>
+        <translation>Tallowmere Information Technology Søk</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Subject</source>
+        <translation>&amp;Emne</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Emne</translation>
+    </message>
+    <message>
+        <source>Search Not Found.</source>
+        <translation>Søket fann ingenting.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Dagbok</translation>
+    </message>
+</context>
+<context>
+    <name>frmUnlock</name>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Use &amp;Recovery Key...</source>
+        <translation>Bruk &amp;gjenopprettingsnøkkel...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
+        <translation>Skriv inn gjenopprettingsnøkkelen som vart vist då dagboka vart verna. Mellomrom og bindestrekar har ingenting å seia.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Gjenopprettingsnøkkel</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1374 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="en">
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Súbory zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a ešte %1</translation>
+    </message>
+    <message>
+        <source>Nothing was backed up.</source>
+        <translation>Nič nebolo zálohované.</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Zálohovať</translation>
+    </message>
+    <message>
+        <source>The diary was backed up to %1.</source>
+        <translation>Denník bol zálohovaný do %1.</translation>
+    </message>
+    <message>
+        <source>Entry texts in the backup: %1</source>
+        <translation>Texty záznamov v zálohe: %1</translation>
+    </message>
+    <message>
+        <source>These texts are missing, so the backup does not hold them:</source>
+        <translation>Tieto texty chýbajú, a preto ich záloha neobsahuje:</translation>
+    </message>
+    <message>
+        <source>Entries whose subject or date cannot name a file, and so have no text: %1</source>
+        <translation>Záznamy, ktorých predmet alebo dátum nemôže tvoriť názov súboru, a ktoré preto nemajú text: %1</translation>
+    </message>
+    <message>
+        <source>A backup holds the diary as it is saved on disk, and this diary has not been saved yet. Save it now?</source>
+        <translation>Záloha obsahuje denník tak, ako je uložený na disku, a tento denník ešte nebol uložený. Uložiť ho teraz?</translation>
+    </message>
+    <message>
+        <source>The diary has changes that are not saved yet. Save them first, or back up the diary as it is on disk?</source>
+        <translation>Denník obsahuje zmeny, ktoré ešte nie sú uložené. Najprv ich uložiť, alebo zálohovať denník tak, ako je na disku?</translation>
+    </message>
+    <message>
+        <source>&amp;Save First</source>
+        <translation>Najprv &amp;uložiť</translation>
+    </message>
+    <message>
+        <source>Back Up as on &amp;Disk</source>
+        <translation>Zálohovať ako na &amp;disku</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>záloha</translation>
+    </message>
+    <message>
+        <source>A backup cannot take the place of the diary file.</source>
+        <translation>Záloha nemôže nahradiť súbor denníka.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 už existuje. Nahradiť?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Prepísať?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Obnoviť zo zálohy</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Nič nebolo obnovené.</translation>
+    </message>
+    <message>
+        <source>Restoring stopped.</source>
+        <translation>Obnovenie bolo prerušené.</translation>
+    </message>
+    <message>
+        <source>The diary was restored to %1.</source>
+        <translation>Denník bol obnovený do %1.</translation>
+    </message>
+    <message>
+        <source>Texts put into the entry folder: %1</source>
+        <translation>Texty vložené do priečinka záznamov: %1</translation>
+    </message>
+    <message>
+        <source>Texts that were there already: %1</source>
+        <translation>Texty, ktoré tam už boli: %1</translation>
+    </message>
+    <message>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
+        <translation>Texty ponechané bez zmeny, bez textov zo zálohy: %1</translation>
+    </message>
+    <message>
+        <source>Texts replaced by the backup&apos;s: %1</source>
+        <translation>Texty nahradené textami zo zálohy: %1</translation>
+    </message>
+    <message>
+        <source>Texts of the backup put beside those there:</source>
+        <translation>Texty zo zálohy uložené vedľa existujúcich:</translation>
+    </message>
+    <message>
+        <source>Open the restored diary now?</source>
+        <translation>Otvoriť teraz obnovený denník?</translation>
+    </message>
+    <message>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
+        <translation>Priečinok záznamov už obsahuje „%1“ s iným textom, než je v zálohe.</translation>
+    </message>
+    <message>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
+        <translation>Ponechať existujúci text, nahradiť ho textom zo zálohy, alebo ponechať oba, text zo zálohy ako „%1“?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Ponechať</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Nahradiť</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Ponechať &amp;oba</translation>
+    </message>
+    <message>
+        <source>Do the &amp;same for the other texts that differ</source>
+        <translation>&amp;Rovnako naložiť s ostatnými odlišnými textami</translation>
+    </message>
+    <message>
+        <source>Restore the Diary File As</source>
+        <translation>Obnoviť súbor denníka ako</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Priečinok sa nedá vytvoriť.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop diary: write an entry for each day and keep them in diary files (.dry).</source>
+        <translation>Denník pre pracovnú plochu: píšte záznam na každý deň a uchovávajte ich v súboroch denníka (.dry).</translation>
+    </message>
+    <message>
+        <source>Displays help on command-line options.</source>
+        <translation>Zobrazí pomocníka k voľbám príkazového riadka.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zobrazí informácie o verzii.</translation>
+    </message>
+    <message>
+        <source>The diary file to open.</source>
+        <translation>Súbor denníka, ktorý sa má otvoriť.</translation>
+    </message>
+    <message>
+        <source>Only one diary file can be opened at a time.
+</source>
+        <translation>Naraz sa dá otvoriť len jeden súbor denníka.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Diary</name>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Predmet</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryBackup</name>
+    <message>
+        <source>The backup holds %1, a name that would lead out of its folder.</source>
+        <translation>Záloha obsahuje %1, názov, ktorý by viedol mimo jej priečinka.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it holds %1.</source>
+        <translation>Toto nie je záloha denníka: obsahuje %1.</translation>
+    </message>
+    <message>
+        <source>This is not a backup of a diary: it does not hold one diary file.</source>
+        <translation>Toto nie je záloha denníka: neobsahuje práve jeden súbor denníka.</translation>
+    </message>
+    <message>
+        <source>(restored)</source>
+        <translation>(obnovené)</translation>
+    </message>
+    <message>
+        <source>(restored %1)</source>
+        <translation>(obnovené %1)</translation>
+    </message>
+    <message>
+        <source>Diary backup</source>
+        <translation>Záloha denníka</translation>
+    </message>
+    <message>
+        <source>This zip file is a backup of the diary %1, made on %2.</source>
+        <translation>Tento súbor zip je zálohou denníka %1, vytvorenou %2.</translation>
+    </message>
+    <message>
+        <source>It holds the diary file %1, with the date, time and subject of each entry, and in the folder %2 the text of each entry, one file per entry.</source>
+        <translation>Obsahuje súbor denníka %1 s dátumom, časom a predmetom každého záznamu a v priečinku %2 text každého záznamu, jeden súbor na záznam.</translation>
+    </message>
+    <message>
+        <source>To put it back, choose File, Restore from Backup... in the diary and open this file. The diary asks where the diary file goes, puts the texts into its entry folder and asks before it replaces a text that is already there.</source>
+        <translation>Ak chcete zálohu vrátiť späť, vyberte v denníku Súbor, Obnoviť zo zálohy... a otvorte tento súbor. Denník sa opýta, kam súbor denníka uložiť, vloží texty do svojho priečinka záznamov a opýta sa, skôr než nahradí text, ktorý tam už je.</translation>
+    </message>
+    <message>
+        <source>By hand: put %1 wherever you keep your diaries, and the files of the folder %2 into the entry folder (%3 when this backup was made).</source>
+        <translation>Ručne: uložte %1 tam, kde uchovávate svoje denníky, a súbory z priečinka %2 do priečinka záznamov (v čase vytvorenia tejto zálohy %3).</translation>
+    </message>
+    <message>
+        <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
+        <translation>Znak, ktorý niektoré systémy v názvoch súborov odmietajú, je zapísaný ako %XX, kód znaku (%7C pre |); Obnoviť zo zálohy ho vráti späť.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Date:</source>
+        <translation>Dátum:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Predmet:</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not be read: %1</source>
+        <translation>Text tohto záznamu sa nedá prečítať: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Je väčší ako %1 MB, viac, než tento program zvládne.</translation>
+    </message>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Denník sa nedá otvoriť.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nie je to súbor.</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation>Je to súkromný denník, ktorý sa otvára svojím heslom.</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Denník sa nedá uložiť.
+
+%1</translation>
+    </message>
+    <message>
+        <source>It holds more than a million entries, more than this program can open again.</source>
+        <translation>Obsahuje viac ako milión záznamov, viac, než tento program dokáže znova otvoriť.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFileDialog</name>
+    <message>
+        <source>People Files (*.dry)</source>
+        <translation>Súbory osôb (*.dry)</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryJournal</name>
+    <message>
+        <source>Unsaved changes can no longer be recovered after a crash: %1</source>
+        <translation>Neuložené zmeny už po páde programu nebude možné obnoviť: %1</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation>Priečinok sa nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>It cannot be written.</source>
+        <translation>Nedá sa doň zapisovať.</translation>
+    </message>
+    <message>
+        <source>It is not a journal of this program.</source>
+        <translation>Nie je to súbor obnovy tohto programu.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryCommands</name>
+    <message>
+        <source>The text of this entry could not be read, so the entry was not opened. Its file is left as it is.
+%1</source>
+        <translation>Text tohto záznamu sa nedá prečítať, a preto záznam nebol otvorený. Jeho súbor zostáva bez zmeny.
+%1</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Denník</translation>
+    </message>
+    <message>
+        <source>This Subject and Date already exists for this Diary file. Modify this existing Subject code by over writing?</source>
+        <translation>Tento predmet a dátum už v tomto súbore denníka existujú. Prepísať existujúci záznam?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Prepísať?</translation>
+    </message>
+    <message>
+        <source>A Diary Entry must be selected from the grid to Delete.</source>
+        <translation>Na zmazanie musí byť v tabuľke vybraný záznam denníka.</translation>
+    </message>
+    <message>
+        <source>Delete the existing Diary Entry?</source>
+        <translation>Zmazať existujúci záznam denníka?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Zmazať</translation>
+    </message>
+    <message>
+        <source>The entry was deleted, but its text file could not be removed:
+%1</source>
+        <translation>Záznam bol zmazaný, ale jeho textový súbor sa nedá odstrániť:
+%1</translation>
+    </message>
+    <message>
+        <source>The text of this entry could not go to the trash:
+%1
+
+Delete it for good?</source>
+        <translation>Text tohto záznamu sa nedá presunúť do koša:
+%1
+
+Zmazať ho natrvalo?</translation>
+    </message>
+    <message>
+        <source>Subject must be entered.</source>
+        <translation>Je potrebné zadať predmet.</translation>
+    </message>
+    <message>
+        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
+        <translation>Predmet nesmie obsahovať žiadny z týchto znakov: &quot; ( ) * / : &lt; &gt; ? \</translation>
+    </message>
+    <message>
+        <source>The entry cannot be saved: a folder of its name is in the way of its text file.
+%1</source>
+        <translation>Záznam sa nedá uložiť: v ceste jeho textovému súboru stojí priečinok s rovnakým názvom.
+%1</translation>
+    </message>
+    <message>
+        <source>Already Exist for another Diary</source>
+        <translation>Už existuje pre iný denník</translation>
+    </message>
+    <message>
+        <source>Already Exist</source>
+        <translation>Už existuje</translation>
+    </message>
+</context>
+<context>
+    <name>EntryGrid</name>
+    <message>
+        <source>Diary entries</source>
+        <translation>Záznamy denníka</translation>
+    </message>
+</context>
+<context>
+    <name>EntryTextFile</name>
+    <message>
+        <source>It is a link to a file that is not there.</source>
+        <translation>Je to odkaz na súbor, ktorý neexistuje.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file outside the entry folder.</source>
+        <translation>Je to odkaz na súbor mimo priečinka záznamov.</translation>
+    </message>
+    <message>
+        <source>Its sealed text did not open again, so the file was left as it was.</source>
+        <translation>Jeho zašifrovaný text sa nepodarilo znova otvoriť, a preto bol súbor ponechaný bez zmeny.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nie je to súbor.</translation>
+    </message>
+</context>
+<context>
+    <name>Environment</name>
+    <message>
+        <source>The text of this entry cannot be opened: its subject or date cannot name a file.</source>
+        <translation>Text tohto záznamu sa nedá otvoriť: jeho predmet alebo dátum nemôže tvoriť názov súboru.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Súbory Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Webové stránky (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textové súbory (*.txt)</translation>
+    </message>
+    <message>
+        <source>The diary holds no entries to export.</source>
+        <translation>Denník neobsahuje žiadne záznamy na export.</translation>
+    </message>
+    <message>
+        <source>No entry falls on the days chosen.</source>
+        <translation>Na vybrané dni nepripadá žiadny záznam.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nič nebolo exportované.</translation>
+    </message>
+    <message>
+        <source>Untitled diary</source>
+        <translation>Denník bez názvu</translation>
+    </message>
+    <message>
+        <source>Exporting the diary...</source>
+        <translation>Denník sa exportuje...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 už existuje. Nahradiť?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Prepísať?</translation>
+    </message>
+    <message>
+        <source>An export cannot take the place of the diary file.</source>
+        <translation>Export nemôže nahradiť súbor denníka.</translation>
+    </message>
+    <message>
+        <source>The entry folder keeps the texts of the entries; an export cannot go there.</source>
+        <translation>Priečinok záznamov uchováva texty záznamov; export doň uložiť nemožno.</translation>
+    </message>
+    <message>
+        <source>The diary was exported to %1.</source>
+        <translation>Denník bol exportovaný do %1.</translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation>Záznamy: %1</translation>
+    </message>
+    <message>
+        <source>Texts that could not be read: %1 (the file says so at each)</source>
+        <translation>Texty, ktoré sa nepodarilo prečítať: %1 (súbor to pri každom uvádza)</translation>
+    </message>
+    <message>
+        <source>Left out, since their dates cannot be read: %1</source>
+        <translation>Vynechané, pretože ich dátum sa nedá prečítať: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>This Diary file already exists. Replace existing Diary by over writing it?</source>
+        <translation>Tento súbor denníka už existuje. Nahradiť existujúci denník jeho prepísaním?</translation>
+    </message>
+    <message>
+        <source>Over Write?</source>
+        <translation>Prepísať?</translation>
+    </message>
+    <message>
+        <source>Only a file whose name ends in dry is opened as a diary.</source>
+        <translation>Ako denník sa otvorí len súbor, ktorého názov končí na dry.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Taký súbor neexistuje.</translation>
+    </message>
+    <message>
+        <source>The diary %1 could not be opened.
+
+%2</source>
+        <translation>Denník %1 sa nedá otvoriť.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save file before exiting?</source>
+        <translation>Uložiť súbor pred ukončením?</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Uložiť súbor?</translation>
+    </message>
+    <message>
+        <source>The diary file has changed on disk since it was opened. Replace it with the entries shown here?</source>
+        <translation>Súbor denníka sa od otvorenia na disku zmenil. Nahradiť ho záznamami, ktoré sú zobrazené tu?</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Denník</translation>
+    </message>
+</context>
+<context>
+    <name>FoundEntriesModel</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>MonthCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalendár</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mesiac</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Nedeľa</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pondelok</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Utorok</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Streda</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Štvrtok</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piatok</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Holds entries</source>
+        <translation>Obsahuje záznamy</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <translation>%1, dnes</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrinter</name>
+    <message>
+        <source>The printer could not start the document.</source>
+        <translation>Tlačiareň nemohla začať dokument.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>Tlačiareň nemohla začať novú stranu.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the document.</source>
+        <translation>Tlačiareň nemohla dokončiť dokument.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Tlačiareň ohlásila chybu.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommands</name>
+    <message>
+        <source>That password is not right. Try again, or use the recovery key.</source>
+        <translation>Toto heslo nie je správne. Skúste to znova alebo použite kľúč na obnovenie.</translation>
+    </message>
+    <message>
+        <source>That recovery key belongs to another diary.</source>
+        <translation>Tento kľúč na obnovenie patrí k inému denníku.</translation>
+    </message>
+    <message>
+        <source>That is not a recovery key: a character is mistyped or missing.</source>
+        <translation>Toto nie je kľúč na obnovenie: niektorý znak je chybne napísaný alebo chýba.</translation>
+    </message>
+    <message>
+        <source>Type the password first.</source>
+        <translation>Najprv zadajte heslo.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Denník</translation>
+    </message>
+    <message>
+        <source>Open a Private Diary</source>
+        <translation>Otvoriť súkromný denník</translation>
+    </message>
+    <message>
+        <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
+        <translation>Denník „%1“ je chránený heslom. Zadajte jeho heslo, aby ste ho otvorili.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The diary as it was before its last save is kept beside it:
+%2
+
+Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
+        <translation>%1
+
+Denník v stave pred posledným uložením je uložený vedľa neho:
+%2
+
+Otvoriť túto kópiu? Príkazom Uložiť ako ju potom umiestnite na miesto poškodeného denníka.</translation>
+    </message>
+    <message>
+        <source>Save File?</source>
+        <translation>Uložiť súbor?</translation>
+    </message>
+    <message>
+        <source>The diary is saved before it is protected with a password. Save it now?</source>
+        <translation>Pred ochranou heslom sa denník uloží. Uložiť ho teraz?</translation>
+    </message>
+    <message>
+        <source>Protect with Password</source>
+        <translation>Chrániť heslom</translation>
+    </message>
+    <message>
+        <source>The diary was not protected, and stays as it was.
+
+%1</source>
+        <translation>Denník nebol chránený a zostáva bez zmeny.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary is saved first. Save it now?</source>
+        <translation>Denník sa najprv uloží. Uložiť ho teraz?</translation>
+    </message>
+    <message>
+        <source>Type the current password of the diary &quot;%1&quot;.</source>
+        <translation>Zadajte súčasné heslo denníka „%1“.</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Zmeniť heslo</translation>
+    </message>
+    <message>
+        <source>The password was not changed: the old one still opens the diary.
+
+%1</source>
+        <translation>Heslo nebolo zmenené: denník stále otvára staré heslo.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation>Odstrániť heslo</translation>
+    </message>
+    <message>
+        <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
+        <translation>Denník a texty jeho záznamov bude môcť čítať ktokoľvek, kto získa jeho súbory. Odstrániť heslo?</translation>
+    </message>
+    <message>
+        <source>The password was not removed, and the diary stays private.
+
+%1</source>
+        <translation>Heslo nebolo odstránené a denník zostáva súkromný.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Tallowmere Information Technology</source>
+        <translation>Tallowmere Information Technology</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>A Diary Entry must be selected to print. Select a Diary Entry from the grid.</source>
+        <translation>Na tlač musí byť vybraný záznam denníka. Vyberte záznam denníka v tabuľke.</translation>
+    </message>
+    <message>
+        <source>Printing Lease.</source>
+        <translation>Tlač</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.
+
+</source>
+        <translation>Nič nebolo vytlačené.
+
+</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Denník</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDiary</name>
+    <message>
+        <source>The text file of an entry could not be read:
+%1</source>
+        <translation>Textový súbor záznamu sa nedá prečítať:
+%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Predmet</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiary</name>
+    <message>
+        <source>The password is not right.</source>
+        <translation>Heslo nie je správne.</translation>
+    </message>
+    <message>
+        <source>This recovery key belongs to another diary.</source>
+        <translation>Tento kľúč na obnovenie patrí k inému denníku.</translation>
+    </message>
+    <message>
+        <source>This is not a recovery key. Check it for a character that is mistyped or missing.</source>
+        <translation>Toto nie je kľúč na obnovenie. Skontrolujte, či niektorý znak nie je chybne napísaný alebo nechýba.</translation>
+    </message>
+    <message>
+        <source>The password cannot be empty.</source>
+        <translation>Heslo nesmie byť prázdne.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be opened.</source>
+        <translation>Súbor je poškodený a nedá sa otvoriť.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the diary. Open it with that version.</source>
+        <translation>Súbor bol zapísaný novšou verziou denníka. Otvorte ho touto verziou.</translation>
+    </message>
+    <message>
+        <source>The file is not protected with a password.</source>
+        <translation>Súbor nie je chránený heslom.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect or open a private diary.</source>
+        <translation>Nie je dostatok pamäte na ochranu alebo otvorenie súkromného denníka.</translation>
+    </message>
+    <message>
+        <source>The encryption library could not start, so no private diary can be opened.</source>
+        <translation>Šifrovaciu knižnicu sa nepodarilo spustiť, a preto sa nedá otvoriť žiadny súkromný denník.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateDiaryFile</name>
+    <message>
+        <source>The diary could not be opened.
+
+%1</source>
+        <translation>Denník sa nedá otvoriť.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The diary could not be saved.
+
+%1</source>
+        <translation>Denník sa nedá uložiť.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Its sealed contents did not open again, so the file was left as it was.</source>
+        <translation>Jeho zašifrovaný obsah sa nepodarilo znova otvoriť, a preto bol súbor ponechaný bez zmeny.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Diary</source>
+        <translation>Denník</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source>Unsaved entries of %1 from %2 were found. Restore them?</source>
+        <translation>Našli sa neuložené záznamy denníka %1 z %2. Obnoviť ich?</translation>
+    </message>
+</context>
+<context>
+    <name>TextSpelling</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Žiadne návrhy</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Pridať do slovníka</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorovať</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed</source>
+        <translation>Nie je nainštalovaný žiadny slovník na kontrolu pravopisu</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed for %1</source>
+        <translation>Pre jazyk %1 nie je nainštalovaný žiadny slovník na kontrolu pravopisu</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>The trash cannot be made there.</source>
+        <translation>Kôš sa tam nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>The trash holds too many files of this name.</source>
+        <translation>Kôš obsahuje príliš veľa súborov s týmto názvom.</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
+        <translation>Váš priečinok s údajmi nie je známy: HOME („%1“) nie je absolútna cesta.</translation>
+    </message>
+    <message>
+        <source>Your data folder is not known.</source>
+        <translation>Váš priečinok s údajmi nie je známy.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is larger than %1 MB, more than this program can hold.</source>
+        <translation>Je väčší ako %1 MB, viac, než tento program zvládne.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Nie je to súbor.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Taký súbor neexistuje.</translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or it is damaged.</source>
+        <translation>Nie je to súbor zip, alebo je poškodený.</translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation>Jeho súčasť %1 sa nedá prečítať: súbor zip je poškodený.</translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
+        <translation>Jeho súčasť %1 je väčšia ako %2 MB, viac, než tento program zvládne.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikácii</translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Diary for the desktop</source>
+        <translation>Denník Tallowmere Information Technology pre pracovnú plochu</translation>
+    </message>
+    <message>
+        <source>Version 1</source>
+        <translation>Verzia 1</translation>
+    </message>
+    <message>
+        <source>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</source>
+        <translation>4 Mill Lane, Tallowmere
+diary@tallowmere.example
+www.tallowmere.example</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Tallowmere Information Technology. Free software under the MIT License: you may use, copy, change and share it. It comes without warranty of any kind.</source>
+        <translation>Copyright © 2026 Tallowmere Information Technology. Slobodný softvér pod licenciou MIT: môžete ho používať, kopírovať, meniť a zdieľať. Poskytuje sa bez akejkoľvek záruky.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiary</name>
+    <message>
+        <source>Tallowmere Information Technology Diary - </source>
+        <translation>Denník Tallowmere Information Technology - </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Denník</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Súbor</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nový</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvoriť</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Uložiť &amp;ako</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportovať...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up...</source>
+        <translation>&amp;Zálohovať...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>O&amp;bnoviť zo zálohy...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Tlačiť</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>U&amp;končiť</translation>
+    </message>
+    <message>
+        <source>&amp;Diary Entry</source>
+        <translation>&amp;Záznam denníka</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Upraviť</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Z&amp;mazať</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Hľadať</translation>
+    </message>
+    <message>
+        <source>Find in &amp;Texts...</source>
+        <translation>Nájsť v &amp;textoch...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O aplikácii</translation>
+    </message>
+    <message>
+        <source>Protect with Pass&amp;word...</source>
+        <translation>Chrániť &amp;heslom...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Password...</source>
+        <translation>Z&amp;meniť heslo...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation>Odst&amp;rániť heslo...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>New entry</source>
+        <translation>Nový záznam</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Edit entry</source>
+        <translation>Upraviť záznam</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Zmazať</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Zmazať záznam</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>%1 (private)</source>
+        <translation>%1 (súkromný)</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiaryDetails</name>
+    <message>
+        <source>Dairy</source>
+        <translation>Denník</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject</source>
+        <translation>&amp;Predmet</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Predmet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Pri&amp;dať</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Tallowmere Information Technology Export</source>
+        <translation>Tallowmere Information Technology – export</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Záznamy</translation>
+    </message>
+    <message>
+        <source>&amp;All entries</source>
+        <translation>&amp;Všetky záznamy</translation>
+    </message>
+    <message>
+        <source>The &amp;days from</source>
+        <translation>&amp;Dni od</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Prvý deň</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Posledný deň</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formát</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md), for notes programs and web sites</source>
+        <translation>&amp;Markdown (.md), pre programy na poznámky a webové stránky</translation>
+    </message>
+    <message>
+        <source>&amp;Web page (.html), to read and print in any browser</source>
+        <translation>&amp;Webová stránka (.html), na čítanie a tlač v ľubovoľnom prehliadači</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text (.txt)</source>
+        <translation>Obyčajný &amp;text (.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindTexts</name>
+    <message>
+        <source>Tallowmere Information Technology Find in Texts</source>
+        <translation>Tallowmere Information Technology – hľadanie v textoch</translation>
+    </message>
+    <message>
+        <source>Find &amp;words:</source>
+        <translation>Hľadať &amp;slová:</translation>
+    </message>
+    <message>
+        <source>Entries found</source>
+        <translation>Nájdené záznamy</translation>
+    </message>
+    <message>
+        <source>No entry holds these words.</source>
+        <translation>Tieto slová neobsahuje žiadny záznam.</translation>
+    </message>
+    <message>
+        <source>1 entry found.</source>
+        <translation>Nájdený 1 záznam.</translation>
+    </message>
+    <message>
+        <source>%1 entries found.</source>
+        <translation>Nájdené záznamy: %1.</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>chýba: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>nečitateľné: %1</translation>
+    </message>
+    <message>
+        <source>1 entry text skipped</source>
+        <translation>Vynechaný 1 text záznamu</translation>
+    </message>
+    <message>
+        <source>%1 entry texts skipped</source>
+        <translation>Vynechané texty záznamov (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation>Denník „%1“ a texty jeho záznamov bude možné prečítať len s týmto heslom alebo s kľúčom na obnovenie, ktorý sa zobrazí vzápätí. Bez oboch už denník nikto neotvorí, ani tvorcovia tohto programu.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Heslo:</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>&amp;Potvrdenie hesla:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>Type a password: several words are easy to remember and hard to guess.</source>
+        <translation>Zadajte heslo: niekoľko slov sa ľahko pamätá a ťažko uhádne.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same yet.</source>
+        <translation>Obe heslá ešte nie sú rovnaké.</translation>
+    </message>
+    <message>
+        <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
+        <translation>Sila hesla: veľmi slabá. Uhádlo by sa okamžite; dlhšie heslo alebo niekoľko slov sa uhádne oveľa ťažšie.</translation>
+    </message>
+    <message>
+        <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
+        <translation>Sila hesla: slabá. Dlhšie heslo alebo niekoľko slov sa uhádne oveľa ťažšie.</translation>
+    </message>
+    <message>
+        <source>Strength: fair.</source>
+        <translation>Sila hesla: prijateľná.</translation>
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation>Sila hesla: silná.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Tallowmere Information Technology Print</source>
+        <translation>Tallowmere Information Technology – tlač</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>Print &amp;Selection</source>
+        <translation>Tlačiť &amp;výber</translation>
+    </message>
+    <message>
+        <source>Print &amp;All</source>
+        <translation>Tlačiť vš&amp;etko</translation>
+    </message>
+</context>
+<context>
+    <name>frmRecoveryKey</name>
+    <message>
+        <source>Recovery Key</source>
+        <translation>Kľúč na obnovenie</translation>
+    </message>
+    <message>
+        <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation>Tento kľúč na obnovenie otvorí denník „%1“, keď zabudnete jeho heslo. Skopírujte si ho alebo ho teraz vytlačte a uložte na bezpečnom mieste, mimo tohto počítača: zobrazí sa len tentoraz. Bez hesla a kľúča na obnovenie nemôže denník otvoriť nikto, ani tvorcovia tohto programu.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Kľúč na obnovenie</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovať</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Tlačiť...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Recovery key of the diary &quot;%1&quot;</source>
+        <translation>Kľúč na obnovenie denníka „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Tallowmere Information Technology Search</source>
+        <translation>Tallowmere Information Technology – hľadanie</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>&amp;Subject</source>
+        <translation>&amp;Predmet</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Predmet</translation>
+    </message>
+    <message>
+        <source>Search Not Found.</source>
+        <translation>Hľadanie nič nenašlo.</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Denník</translation>
+    </message>
+</context>
+<context>
+    <name>frmUnlock</name>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Use &amp;Recovery Key...</source>
+        <translation>Použiť &amp;kľúč na obnovenie...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušiť</translation>
+    </message>
+    <message>
+        <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
+        <translation>Zadajte kľúč na obnovenie, ktorý sa zobrazil pri ochrane denníka heslom. Na medzerách a pomlčkách nezáleží.</translation>
+    </message>
+    <message>
+        <source>Recovery key</source>
+        <translation>Kľúč na obnovenie</translation>
+    </message>
+</context>
+</TS>
