@@ -8,16 +8,6 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
-namespace
-{
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ImportCommand", text);
-}
-
-} // namespace
-
 ImportCommand::ImportCommand(QWidget *window, Diary &diary, EntryGrid &grid,
                              const Environment &environment, ImportedTexts &imported)
     : window_(window), diary_(diary), grid_(grid), environment_(environment), imported_(imported)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "exchange/diaryimport.h"
 
 class Diary;
@@ -14,6 +16,8 @@ class QWidget;
 // without a save.
 class ImportCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+
 public:
     ImportCommand(QWidget *window, Diary &diary, EntryGrid &grid, const Environment &environment,
                   ImportedTexts &imported);

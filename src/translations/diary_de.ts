@@ -84,11 +84,11 @@
         <translation>Bereits vorhandene Texte: %1</translation>
     </message>
     <message>
-        <source>Texts left as they were, without the backup's: %1</source>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
         <translation>Unverändert gelassene Texte, ohne die der Sicherung: %1</translation>
     </message>
     <message>
-        <source>Texts replaced by the backup's: %1</source>
+        <source>Texts replaced by the backup&apos;s: %1</source>
         <translation>Durch die der Sicherung ersetzte Texte: %1</translation>
     </message>
     <message>
@@ -100,11 +100,11 @@
         <translation>Das wiederhergestellte Tagebuch jetzt öffnen?</translation>
     </message>
     <message>
-        <source>The entry folder already holds "%1", with another text than the backup's.</source>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
         <translation>Der Eintragsordner enthält bereits „%1“ mit einem anderen Text als dem der Sicherung.</translation>
     </message>
     <message>
-        <source>Keep the text that is there, replace it with the backup's, or keep both, the backup's as "%1"?</source>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
         <translation>Den vorhandenen Text behalten, ihn durch den der Sicherung ersetzen oder beide behalten, den der Sicherung als „%1“?</translation>
     </message>
     <message>
@@ -154,7 +154,7 @@
         <translation>Der Ordner kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>Its files would come to more than %1 MB unpacked, more than a diary's backup can.</source>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
         <translation>Ihre Dateien ergäben entpackt mehr als %1 MB, mehr als die Sicherung eines Tagebuchs fassen kann.</translation>
     </message>
     <message>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
         <translation>Sein Betreff wurde auf %1 Zeichen gekürzt.</translation>
     </message>
     <message>
-        <source>Characters a subject cannot hold were replaced by "_" (%1).</source>
+        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
         <translation>Zeichen, die ein Betreff nicht enthalten kann, wurden durch „_“ ersetzt (%1).</translation>
     </message>
     <message>
@@ -459,8 +459,8 @@
         <translation>Ein Betreff muss eingegeben werden.</translation>
     </message>
     <message>
-        <source>Subject must not contain any of these characters: " ( ) * / : &lt; &gt; ? \</source>
-        <translation>Der Betreff darf keines dieser Zeichen enthalten: " ( ) * / : &lt; &gt; ? \</translation>
+        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
+        <translation>Der Betreff darf keines dieser Zeichen enthalten: &quot; ( ) * / : &lt; &gt; ? \</translation>
     </message>
     <message>
         <source>The entry cannot be saved: a folder of its name is in the way of its text file.
@@ -510,7 +510,7 @@ Endgültig löschen?</translation>
     </message>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@ Endgültig löschen?</translation>
         <translation>%1, Eintrag %2</translation>
     </message>
     <message>
-        <source>It is not an export of Day One: it holds no journal in Day One's JSON (Journal.json).</source>
+        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
         <translation>Es ist kein Export von Day One: Es enthält kein Journal im JSON von Day One (Journal.json).</translation>
     </message>
     <message>
@@ -727,7 +727,7 @@ Endgültig löschen?</translation>
         <translation>Das JSON bricht bei Byte %1 (Zeile %2): %3.</translation>
     </message>
     <message>
-        <source>Its date "%1" is no day of the calendar.</source>
+        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
         <translation>Sein Datum „%1“ ist kein Tag des Kalenders.</translation>
     </message>
     <message>
@@ -779,7 +779,7 @@ Endgültig löschen?</translation>
         <translation>- Mini Diary: sein JSON-Export</translation>
     </message>
     <message>
-        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook's journal)</source>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
         <translation>- Ein Ordner mit Dateien, deren Namen oder Pfade ein Datum tragen (2024-03-19.txt, 2024/03/19.md, das Journal eines Zim-Notizbuchs)</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ Endgültig löschen?</translation>
         <translation>%1, Zeile %2</translation>
     </message>
     <message>
-        <source>Text in front of the first entry's date belongs to no entry.</source>
+        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
         <translation>Text vor dem Datum des ersten Eintrags gehört zu keinem Eintrag.</translation>
     </message>
     <message>
@@ -907,19 +907,19 @@ Endgültig löschen?</translation>
     <name>PasswordCommands</name>
     <message>
         <source>That password is not right. Try again, or use the recovery key.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>That recovery key belongs to another diary.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>That is not a recovery key: a character is mistyped or missing.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type the password first.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diary</source>
@@ -927,11 +927,11 @@ Endgültig löschen?</translation>
     </message>
     <message>
         <source>Open a Private Diary</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The diary "%1" is protected with a password. Type its password to open it.</source>
-        <translation type="unfinished" />
+        <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1
@@ -939,8 +939,8 @@ Endgültig löschen?</translation>
 The diary as it was before its last save is kept beside it:
 %2
 
-Open that copy? Save As then puts it in the damaged diary's place.</source>
-        <translation type="unfinished" />
+Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save File?</source>
@@ -948,49 +948,49 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
     </message>
     <message>
         <source>The diary is saved before it is protected with a password. Save it now?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protect with Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diary was not protected, and stays as it was.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diary is saved first. Save it now?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type the current password of the diary "%1".</source>
-        <translation type="unfinished" />
+        <source>Type the current password of the diary &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The password was not changed: the old one still opens the diary.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The password was not removed, and the diary stays private.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1103,14 +1103,14 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
     </message>
     <message>
         <source>Its sealed contents did not open again, so the file was left as it was.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1170,7 +1170,7 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
 <context>
     <name>UserFolders</name>
     <message>
-        <source>Your data folder is not known: HOME ("%1") is not an absolute path.</source>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
         <translation>Ihr Datenordner ist nicht bekannt: HOME („%1“) ist kein absoluter Pfad.</translation>
     </message>
     <message>
@@ -1212,7 +1212,7 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
         <translation>Die Zip-Datei konnte nicht geschrieben werden (Fehler %1).</translation>
     </message>
     <message>
-        <source>It holds more than %1 files, more than a diary's backup can.</source>
+        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
         <translation>Sie enthält mehr als %1 Dateien, mehr als die Sicherung eines Tagebuchs fassen kann.</translation>
     </message>
 </context>
@@ -1363,19 +1363,19 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Protect with Pass&amp;word...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>C&amp;hange Password...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Re&amp;move Password...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 (private)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1554,7 +1554,7 @@ www.tallowmere.example</translation>
         <translation>Tallowmere Information Technology Importieren</translation>
     </message>
     <message>
-        <source>Choose the file or the folder of another program's diary.</source>
+        <source>Choose the file or the folder of another program&apos;s diary.</source>
         <translation>Wählen Sie die Datei oder den Ordner des Tagebuchs eines anderen Programms.</translation>
     </message>
     <message>
@@ -1623,16 +1623,16 @@ www.tallowmere.example</translation>
 <context>
     <name>frmPassword</name>
     <message>
-        <source>The diary "%1" and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
-        <translation type="unfinished" />
+        <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Type it again:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1644,27 +1644,27 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Type a password: several words are easy to remember and hard to guess.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The two passwords are not the same yet.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: fair.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: strong.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1694,31 +1694,31 @@ www.tallowmere.example</translation>
     <name>frmRecoveryKey</name>
     <message>
         <source>Recovery Key</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This recovery key opens the diary "%1" when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
-        <translation type="unfinished" />
+        <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <translation type="unfinished">&amp;OK</translation>
     </message>
     <message>
-        <source>Recovery key of the diary "%1"</source>
-        <translation type="unfinished" />
+        <source>Recovery key of the diary &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1756,11 +1756,11 @@ www.tallowmere.example</translation>
     <name>frmUnlock</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use &amp;Recovery Key...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1772,11 +1772,11 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -84,11 +84,11 @@
         <translation>Textes déjà présents : %1</translation>
     </message>
     <message>
-        <source>Texts left as they were, without the backup's: %1</source>
+        <source>Texts left as they were, without the backup&apos;s: %1</source>
         <translation>Textes laissés tels quels, sans ceux de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Texts replaced by the backup's: %1</source>
+        <source>Texts replaced by the backup&apos;s: %1</source>
         <translation>Textes remplacés par ceux de la sauvegarde : %1</translation>
     </message>
     <message>
@@ -100,11 +100,11 @@
         <translation>Ouvrir maintenant le journal restauré ?</translation>
     </message>
     <message>
-        <source>The entry folder already holds "%1", with another text than the backup's.</source>
+        <source>The entry folder already holds &quot;%1&quot;, with another text than the backup&apos;s.</source>
         <translation>Le dossier des entrées contient déjà « %1 », avec un autre texte que celui de la sauvegarde.</translation>
     </message>
     <message>
-        <source>Keep the text that is there, replace it with the backup's, or keep both, the backup's as "%1"?</source>
+        <source>Keep the text that is there, replace it with the backup&apos;s, or keep both, the backup&apos;s as &quot;%1&quot;?</source>
         <translation>Garder le texte présent, le remplacer par celui de la sauvegarde, ou garder les deux, celui de la sauvegarde sous le nom « %1 » ?</translation>
     </message>
     <message>
@@ -154,7 +154,7 @@
         <translation>Le dossier ne peut pas être créé.</translation>
     </message>
     <message>
-        <source>Its files would come to more than %1 MB unpacked, more than a diary's backup can.</source>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
         <translation>Ses fichiers dépasseraient %1 Mo une fois décompressés, plus que ne peut contenir la sauvegarde d’un journal.</translation>
     </message>
     <message>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@
         <translation>Son objet a été coupé à %1 caractères.</translation>
     </message>
     <message>
-        <source>Characters a subject cannot hold were replaced by "_" (%1).</source>
+        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
         <translation>Les caractères qu’un objet ne peut pas contenir ont été remplacés par « _ » (%1).</translation>
     </message>
     <message>
@@ -459,8 +459,8 @@
         <translation>Un objet doit être saisi.</translation>
     </message>
     <message>
-        <source>Subject must not contain any of these characters: " ( ) * / : &lt; &gt; ? \</source>
-        <translation>L’objet ne doit contenir aucun de ces caractères : " ( ) * / : &lt; &gt; ? \</translation>
+        <source>Subject must not contain any of these characters: &quot; ( ) * / : &lt; &gt; ? \</source>
+        <translation>L’objet ne doit contenir aucun de ces caractères : &quot; ( ) * / : &lt; &gt; ? \</translation>
     </message>
     <message>
         <source>The entry cannot be saved: a folder of its name is in the way of its text file.
@@ -510,7 +510,7 @@ Le supprimer définitivement ?</translation>
     </message>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@ Le supprimer définitivement ?</translation>
         <translation>%1, entrée %2</translation>
     </message>
     <message>
-        <source>It is not an export of Day One: it holds no journal in Day One's JSON (Journal.json).</source>
+        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
         <translation>Ce n’est pas une exportation de Day One : il ne contient aucun journal au format JSON de Day One (Journal.json).</translation>
     </message>
     <message>
@@ -727,7 +727,7 @@ Le supprimer définitivement ?</translation>
         <translation>Le JSON est rompu à l’octet %1 (ligne %2) : %3.</translation>
     </message>
     <message>
-        <source>Its date "%1" is no day of the calendar.</source>
+        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
         <translation>Sa date « %1 » n’est pas un jour du calendrier.</translation>
     </message>
     <message>
@@ -779,7 +779,7 @@ Le supprimer définitivement ?</translation>
         <translation>- Mini Diary : son exportation JSON</translation>
     </message>
     <message>
-        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook's journal)</source>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
         <translation>- Un dossier de fichiers dont le nom ou le chemin porte une date (2024-03-19.txt, 2024/03/19.md, le journal d’un carnet Zim)</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ Le supprimer définitivement ?</translation>
         <translation>%1, ligne %2</translation>
     </message>
     <message>
-        <source>Text in front of the first entry's date belongs to no entry.</source>
+        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
         <translation>Le texte placé avant la date de la première entrée n’appartient à aucune entrée.</translation>
     </message>
     <message>
@@ -907,19 +907,19 @@ Le supprimer définitivement ?</translation>
     <name>PasswordCommands</name>
     <message>
         <source>That password is not right. Try again, or use the recovery key.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>That recovery key belongs to another diary.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>That is not a recovery key: a character is mistyped or missing.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type the password first.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diary</source>
@@ -927,11 +927,11 @@ Le supprimer définitivement ?</translation>
     </message>
     <message>
         <source>Open a Private Diary</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The diary "%1" is protected with a password. Type its password to open it.</source>
-        <translation type="unfinished" />
+        <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1
@@ -939,8 +939,8 @@ Le supprimer définitivement ?</translation>
 The diary as it was before its last save is kept beside it:
 %2
 
-Open that copy? Save As then puts it in the damaged diary's place.</source>
-        <translation type="unfinished" />
+Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save File?</source>
@@ -948,49 +948,49 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
     </message>
     <message>
         <source>The diary is saved before it is protected with a password. Save it now?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protect with Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diary was not protected, and stays as it was.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diary is saved first. Save it now?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type the current password of the diary "%1".</source>
-        <translation type="unfinished" />
+        <source>Type the current password of the diary &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The password was not changed: the old one still opens the diary.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The password was not removed, and the diary stays private.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1103,14 +1103,14 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
     </message>
     <message>
         <source>Its sealed contents did not open again, so the file was left as it was.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -1145,11 +1145,11 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
     </message>
     <message>
         <source>No spelling dictionary is installed</source>
-        <translation>Aucun dictionnaire orthographique n'est installé</translation>
+        <translation>Aucun dictionnaire orthographique n&apos;est installé</translation>
     </message>
     <message>
         <source>No spelling dictionary is installed for %1</source>
-        <translation>Aucun dictionnaire orthographique n'est installé pour %1</translation>
+        <translation>Aucun dictionnaire orthographique n&apos;est installé pour %1</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1170,7 +1170,7 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
 <context>
     <name>UserFolders</name>
     <message>
-        <source>Your data folder is not known: HOME ("%1") is not an absolute path.</source>
+        <source>Your data folder is not known: HOME (&quot;%1&quot;) is not an absolute path.</source>
         <translation>Votre dossier de données n’est pas connu : HOME (« %1 ») n’est pas un chemin absolu.</translation>
     </message>
     <message>
@@ -1212,7 +1212,7 @@ Open that copy? Save As then puts it in the damaged diary's place.</source>
         <translation>Le fichier zip n’a pas pu être écrit (erreur %1).</translation>
     </message>
     <message>
-        <source>It holds more than %1 files, more than a diary's backup can.</source>
+        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
         <translation>Il contient plus de %1 fichiers, plus que ne peut en contenir la sauvegarde d’un journal.</translation>
     </message>
 </context>
@@ -1363,19 +1363,19 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Protect with Pass&amp;word...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>C&amp;hange Password...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Re&amp;move Password...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 (private)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1554,7 +1554,7 @@ www.tallowmere.example</translation>
         <translation>Tallowmere Information Technology Importation</translation>
     </message>
     <message>
-        <source>Choose the file or the folder of another program's diary.</source>
+        <source>Choose the file or the folder of another program&apos;s diary.</source>
         <translation>Choisissez le fichier ou le dossier du journal d’un autre programme.</translation>
     </message>
     <message>
@@ -1623,16 +1623,16 @@ www.tallowmere.example</translation>
 <context>
     <name>frmPassword</name>
     <message>
-        <source>The diary "%1" and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
-        <translation type="unfinished" />
+        <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Type it again:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1644,27 +1644,27 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Type a password: several words are easy to remember and hard to guess.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The two passwords are not the same yet.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: fair.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Strength: strong.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1694,31 +1694,31 @@ www.tallowmere.example</translation>
     <name>frmRecoveryKey</name>
     <message>
         <source>Recovery Key</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This recovery key opens the diary "%1" when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
-        <translation type="unfinished" />
+        <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <translation type="unfinished">&amp;OK</translation>
     </message>
     <message>
-        <source>Recovery key of the diary "%1"</source>
-        <translation type="unfinished" />
+        <source>Recovery key of the diary &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1756,11 +1756,11 @@ www.tallowmere.example</translation>
     <name>frmUnlock</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Use &amp;Recovery Key...</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1772,11 +1772,11 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Zip dosyaları (*.zip)</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>ve %1 tane daha</translation>
-    </message>
-    <message>
         <source>Nothing was backed up.</source>
         <translation>Hiçbir şey yedeklenmedi.</translation>
     </message>
@@ -76,10 +72,6 @@
         <translation>Hiçbir şey geri yüklenmedi.</translation>
     </message>
     <message>
-        <source>Restoring stopped.</source>
-        <translation>Geri yükleme durduruldu.</translation>
-    </message>
-    <message>
         <source>The diary was restored to %1.</source>
         <translation>Günlük geri yüklendi: %1</translation>
     </message>
@@ -135,12 +127,58 @@
         <source>Restore the Diary File As</source>
         <translation>Günlük Dosyasını Şuraya Geri Yükle</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Texts of the backup that no entry of its diary names, left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
     <message>
         <source>The folder cannot be made.</source>
         <translation>Klasör oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>It is a private diary, which opens with its password.</source>
+        <translation type="unfinished">Bu, parolasıyla açılan korumalı bir günlük.</translation>
+    </message>
+    <message>
+        <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip file changed while it was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file of this name came while the backup was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is no longer a plain file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be put back as they were:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -229,6 +267,10 @@
         <source>A character that some systems refuse in file names is written as %XX, the code of the character (%7C for |); Restore from Backup puts it back.</source>
         <translation>Bazı sistemlerin dosya adlarında kabul etmediği bir karakter, karakterin kodu olan %XX biçiminde yazılır (| için %7C); Yedekten Geri Yükle onu eski hâline getirir.</translation>
     </message>
+    <message>
+        <source>The backup holds %1 more than once, so it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiaryExport</name>
@@ -292,6 +334,65 @@
     </message>
 </context>
 <context>
+    <name>DiaryImport</name>
+    <message>
+        <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds neither a title nor a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The diary holds this entry already; it is skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free subject was found for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its subject was cut to %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another entry of the import has this day and subject; a number was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its text was cut to the %1 MB an entry can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This entry text has appeared since the import was planned; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiaryJournal</name>
     <message>
         <source>Unsaved changes can no longer be recovered after a crash: %1</source>
@@ -308,6 +409,10 @@
     <message>
         <source>It is not a journal of this program.</source>
         <translation>Bu, bu programın bir kurtarma kaydı değil.</translation>
+    </message>
+    <message>
+        <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -537,6 +642,189 @@ Kalıcı olarak silinsin mi?</translation>
     <message>
         <source>Text</source>
         <translation>Metin</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries imported: %1. Save the diary to keep them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing the entries...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a text file, and a diary entry holds text only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, entry %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a zip file, or a damaged one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds a name that leads out of the zip, %1, and is not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its member %1 is larger than %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its member %1 cannot be read: the zip file is damaged.</source>
+        <translation type="unfinished">İçindeki %1 okunamıyor: zip dosyası hasarlı.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON breaks at byte %1 (line %2): %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its date &quot;%1&quot; is no day of the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jrnl (plain text journal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jrnl (JSON export)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jrnl (folder journal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day One (JSON export)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RedNotebook (data folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini Diary (JSON export)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dated files (one entry a file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (spreadsheet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Day One: its JSON export, zipped or unpacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Mini Diary: its JSON export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- CSV: a header row naming the date and the text columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is in none of the formats that this program imports, which are:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not an export of jrnl: it holds no list of entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not an export of Mini Diary: it holds no entries by day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The YAML breaks at line %1, column %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, day %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -828,6 +1116,14 @@ Bu kopya açılsın mı? Ardından Farklı Kaydet onu hasarlı günlüğün yeri
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Diary</source>
@@ -919,6 +1215,14 @@ Bu kopya açılsın mı? Ardından Farklı Kaydet onu hasarlı günlüğün yeri
     <message>
         <source>Its member %1 is larger than %2 MB, more than this program can hold.</source>
         <translation>İçindeki %1, %2 MB&apos;tan büyük; bu, programın kaldırabileceğinden fazla.</translation>
+    </message>
+    <message>
+        <source>The zip file could not be written (error %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1382,10 @@ www.tallowmere.example</translation>
         <source>%1 (private)</source>
         <translation>%1 (korumalı)</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmDiaryDetails</name>
@@ -1192,24 +1500,128 @@ www.tallowmere.example</translation>
         <translation>1 girdi bulundu.</translation>
     </message>
     <message>
-        <source>%1 entries found.</source>
-        <translation>%1 girdi bulundu.</translation>
-    </message>
-    <message>
-        <source>%1 missing</source>
-        <translation>%1 eksik</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read</source>
-        <translation>%1 okunamıyor</translation>
-    </message>
-    <message>
         <source>1 entry text skipped</source>
         <translation>1 girdi metni atlandı</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry texts skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmImport</name>
     <message>
-        <source>%1 entry texts skipped</source>
-        <translation>%1 girdi metni atlandı</translation>
+        <source>Date</source>
+        <translation type="unfinished">Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Saat</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished">Konu</translation>
+    </message>
+    <message>
+        <source>First line of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What happens, and why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallowmere Information Technology Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the file or the folder of another program&apos;s diary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Entries to add:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hanges on the way and entries left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes on the way and entries left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">&amp;İptal</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose &amp;File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose F&amp;older...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read as: %1. Nothing can be imported from it:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
