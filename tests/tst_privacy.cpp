@@ -1,4 +1,5 @@
 #include "core/diaryfile.h"
+#include "core/diaryjournal.h"
 #include "core/entrytextreader.h"
 #include "core/privatediaryfile.h"
 #include "main_window/frmdiary.h"
@@ -91,6 +92,7 @@ private slots:
     void damagedDiaryOffersItsLastGoodCopy();
     void changesAndRemovesThePassword();
     void nothingReachesTheDiskInClear();
+    void journalReplaysWithTheDiarysKeyAlone();
 
 private:
     // A saved diary of two entries with texts, made private.
@@ -98,6 +100,7 @@ private:
 
     std::unique_ptr<TestDiary> test_;
     QTemporaryDir temporary_;
+    std::unique_ptr<QTemporaryDir> journals_;
 };
 
 void tst_Privacy::initTestCase()
@@ -108,8 +111,8 @@ void tst_Privacy::initTestCase()
 
 void tst_Privacy::init()
 {
-    test_ = std::make_unique<TestDiary>();
-    test_->environment().setKeyLimits(KeyLimits::smallest());
+    journals_ = std::make_unique<QTemporaryDir>(temporary_.filePath(QStringLiteral("journals")));
+    test_ = std::make_unique<TestDiary>(journals_->path());
 }
 
 void tst_Privacy::cleanup()
@@ -265,8 +268,15 @@ void tst_Privacy::nothingReachesTheDiskInClear()
     test_->triggerMenu(Menu::EntryDelete);
     dialogs.expectFileDialog(test_->filePath(QStringLiteral("copy.dry")));
     test_->triggerMenu(Menu::FileSaveAs);
+    // One more, not saved: its recovery journal is on disk.
+    dialogs.expect(QStringLiteral("frmDiaryDetails"), [&markers](QWidget *d) {
+        typeEntry(d, QStringLiteral("unsaved ") + markers[0], markers[1]);
+        clickButton(d, "cmdAdd");
+    });
+    test_->triggerMenu(Menu::EntryNew);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(test_->diary().entryCount(), 4);
+    QCOMPARE(test_->diary().entryCount(), 5);
+    QCOMPARE(QDir(journals_->path()).entryList({QStringLiteral("*.journal")}).size(), 1);
 
     QStringList folders{test_->entryFolder(), QDir::tempPath()};
     for (const auto location :
@@ -278,10 +288,16 @@ void tst_Privacy::nothingReachesTheDiskInClear()
             for (const QString &marker : markers) {
                 QVERIFY2(!file.contains(marker.toLower()), qPrintable(file));
                 for (const QString &written : {marker, marker.toLower()}) {
+                    QByteArray utf16Le;
+                    QByteArray utf16Be;
+                    for (const QChar letter : written) {
+                        utf16Le.append(char(letter.unicode() & 0xFF))
+                            .append(char(letter.unicode() >> 8));
+                        utf16Be.append(char(letter.unicode() >> 8))
+                            .append(char(letter.unicode() & 0xFF));
+                    }
                     for (const QByteArray &form :
-                         {written.toUtf8(), written.toLatin1(),
-                          QByteArray(reinterpret_cast<const char *>(written.utf16()),
-                                     written.size() * 2)})
+                         {written.toUtf8(), written.toLatin1(), utf16Le, utf16Be})
                         QVERIFY2(!bytes.contains(form),
                                  qPrintable(file + QStringLiteral(" holds ") + written));
                 }
@@ -289,6 +305,36 @@ void tst_Privacy::nothingReachesTheDiskInClear()
         }
     }
     QVERIFY(PrivateDiaryFile::isPrivate(path));
+}
+
+// The changes of a private diary come back after a crash onto the same
+// diary opened with its key, and onto no other.
+void tst_Privacy::journalReplaysWithTheDiarysKeyAlone()
+{
+    QString recoveryKey;
+    const QString path = protectedDiary(&recoveryKey);
+    test_->diary().addEntry({Today, QStringLiteral("9:00:00 PM"), QStringLiteral("late")});
+    const QStringList journals = QDir(journals_->path()).entryList({QStringLiteral("*.journal")});
+    QCOMPARE(journals.size(), 1);
+    const QString journal = journals_->filePath(journals.first());
+
+    Diary plain;
+    QVERIFY(!DiaryJournal::replay(journal, plain).ok());
+    QCOMPARE(plain.entryCount(), 0);
+
+    QString why;
+    const SealResult<PrivateHeader> header = PrivateDiaryFile::readHeader(path, why);
+    SealResult<DiaryKey> key = header->unlock(Password);
+    QVERIFY(key.ok());
+    Diary reopened;
+    QVERIFY(PrivateDiaryFile::open(reopened, path,
+                                   std::make_shared<const PrivateSeal>(
+                                       PrivateSeal{header.value(), std::move(key.value())}),
+                                   test_->environment())
+                .ok());
+    QVERIFY(DiaryJournal::replay(journal, reopened).ok());
+    QCOMPARE(reopened.entryCount(), 3);
+    QCOMPARE(reopened.row(2).subject, QStringLiteral("late"));
 }
 
 QTEST_MAIN(tst_Privacy)

@@ -2,6 +2,8 @@
 
 #include "diary.h"
 #include "disksync.h"
+#include "privatediary.h"
+#include "privateseal.h"
 #include "wholefile.h"
 
 #include <QDataStream>
@@ -13,7 +15,10 @@ namespace
 {
 
 const quint32 magic = 0x4A524E4C; // "JRNL"
-const quint16 version = 2;
+// Version 3 names the private diary whose key seals the records after the
+// header; version 2 journals, all in the clear, are still replayed.
+const quint16 version = 3;
+const quint16 clearVersion = 2;
 const QString suffix = QStringLiteral(".journal");
 const QString lockSuffix = QStringLiteral(".journal.lock");
 const int streamVersion = QDataStream::Qt_6_0;
@@ -35,13 +40,19 @@ QDataStream &operator>>(QDataStream &in, EntryRow &row)
     return in >> row.date >> row.time >> row.subject;
 }
 
-// A record: its length, its checksum and what the writer wrote.
-template <typename Write> QByteArray framed(Write write)
+// What the writer writes.
+template <typename Write> QByteArray payloadOf(Write write)
 {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
     out.setVersion(streamVersion);
     write(out);
+    return payload;
+}
+
+// A record: its length, its checksum and its payload.
+QByteArray framed(const QByteArray &payload)
+{
     QByteArray frame;
     QDataStream head(&frame, QIODevice::WriteOnly);
     head << quint32(payload.size()) << quint32(qChecksum(payload));
@@ -75,6 +86,9 @@ struct Header {
     QString diaryFileName;
     FileStamp stamp;
     QDateTime started;
+    // The id of the private diary whose key seals the records; none for a
+    // plain diary's journal.
+    QByteArray diaryId;
 };
 
 bool readHeader(const QByteArray &record, Header &header)
@@ -84,10 +98,12 @@ bool readHeader(const QByteArray &record, Header &header)
     quint32 foundMagic = 0;
     quint16 foundVersion = 0;
     in >> foundMagic >> foundVersion;
-    if (foundMagic != magic || foundVersion != version)
+    if (foundMagic != magic || (foundVersion != version && foundVersion != clearVersion))
         return false;
     in >> header.diaryFileName >> header.stamp.size >> header.stamp.modified >>
         header.stamp.identity >> header.started;
+    if (foundVersion == version)
+        in >> header.diaryId;
     return in.status() == QDataStream::Ok;
 }
 
@@ -154,7 +170,7 @@ DiaryJournal::~DiaryJournal() = default;
 
 QByteArray DiaryJournal::change(Change change, const EntryRow &first, const EntryRow &second)
 {
-    return framed([&](QDataStream &out) {
+    return payloadOf([&](QDataStream &out) {
         out << quint8(change) << first;
         if (change == Change::Replaced)
             out << second;
@@ -163,7 +179,7 @@ QByteArray DiaryJournal::change(Change change, const EntryRow &first, const Entr
 
 QByteArray DiaryJournal::wholeDiary() const
 {
-    return framed([this](QDataStream &out) {
+    return payloadOf([this](QDataStream &out) {
         out << quint8(Change::Whole) << quint32(diary_.entryCount());
         for (int row = 0; row < diary_.entryCount(); ++row)
             out << diary_.row(row);
@@ -212,19 +228,33 @@ Result<> DiaryJournal::beginAfresh(const QByteArray &firstRecord)
     if (Result<> locked = lock(); !locked.ok())
         return locked;
     const FileStamp stamp = diary_.fileStamp();
-    const QByteArray header = framed([&](QDataStream &out) {
+    const QByteArray diaryId = diary_.isPrivate() ? diary_.seal()->key.diaryId() : QByteArray();
+    const QByteArray header = framed(payloadOf([&](QDataStream &out) {
         out << magic << version << diary_.fileName() << stamp.size << stamp.modified
-            << stamp.identity << QDateTime::currentDateTime();
-    });
+            << stamp.identity << QDateTime::currentDateTime() << diaryId;
+    }));
+    places_ = 1;
     // The write puts the bytes on the disk before the journal takes the
     // place of any other; the folder's list of names must follow.
-    if (Result<> written = WholeFile::write(path_, header + firstRecord); !written.ok())
+    if (Result<> written = WholeFile::write(path_, header + sealed(firstRecord)); !written.ok())
         return written;
     return DiskSync::folder(folder_.value());
 }
 
-Result<> DiaryJournal::append(const QByteArray &record)
+// A record framed as the journal holds it; a private diary's sealed at its
+// place, so that nothing of its entries is on disk in the clear and no record
+// is taken for another.
+QByteArray DiaryJournal::sealed(const QByteArray &payload)
 {
+    const quint64 place = places_++;
+    if (!diary_.isPrivate())
+        return framed(payload);
+    return framed(PrivateDiary::sealRecord(diary_.seal()->key, place, payload));
+}
+
+Result<> DiaryJournal::append(const QByteArray &payload)
+{
+    const QByteArray record = sealed(payload);
     QFile file(path_);
     if (!file.open(QIODevice::Append) || file.write(record) != record.size())
         return Failures::ofFile(path_, Failures::reasonOf(file));
@@ -290,8 +320,21 @@ Result<> DiaryJournal::replay(const QString &path, Diary &diary)
     Header header;
     if (records.isEmpty() || !readHeader(records.first(), header))
         return Failures::ofFile(path, tr("It is not a journal of this program."));
+    // A private diary's changes open with its key alone.
+    const PrivateSeal *seal = diary.seal().get();
+    if (!header.diaryId.isEmpty() && (!seal || seal->key.diaryId() != header.diaryId))
+        return Failures::ofFile(path, tr("Its changes belong to a private diary that is not "
+                                         "open."));
     for (qsizetype k = 1; k < records.size(); ++k) {
-        QDataStream in(records[k]);
+        QByteArray record = records[k];
+        if (!header.diaryId.isEmpty()) {
+            SealResult<QByteArray> opened = PrivateDiary::openRecord(seal->key, quint64(k), record);
+            // A record that does not open ends the journal, as a damaged one does.
+            if (!opened.ok())
+                break;
+            record = std::move(opened.value());
+        }
+        QDataStream in(record);
         in.setVersion(streamVersion);
         quint8 change = 0;
         in >> change;

@@ -28,6 +28,10 @@ class Diary;
 // Every change is checked. When one cannot be written (a full disk, a folder
 // that cannot be written), the journal says so once and begins afresh at the
 // next change that can be written, with every entry the diary holds then.
+// A private diary's records are sealed with its key, each at its place, so
+// that its journal holds nothing of its entries in the clear; replaying them
+// needs the diary open with its key.
+//
 // Each record carries its length and a checksum: a record cut short by a
 // crash or a full disk ends the journal and never becomes a row.
 //
@@ -83,7 +87,8 @@ private:
     QByteArray wholeDiary() const;
     void record(const QByteArray &change);
     Result<> beginAfresh(const QByteArray &firstRecord);
-    Result<> append(const QByteArray &record);
+    Result<> append(const QByteArray &payload);
+    QByteArray sealed(const QByteArray &payload);
     Result<> lock();
 
     Diary &diary_;
@@ -93,6 +98,8 @@ private:
     // The journal on disk holds every change since the diary was last saved.
     bool whole_ = false;
     bool started_ = false;
+    // The place of the next record in the journal, the header's being 0.
+    quint64 places_ = 1;
     bool told_ = false;
     bool removalTold_ = false;
 };

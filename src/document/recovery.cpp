@@ -4,6 +4,8 @@
 #include "core/diaryfile.h"
 #include "core/diaryjournal.h"
 #include "core/environment.h"
+#include "core/privatediaryfile.h"
+#include "passwordcommands.h"
 #include "widgets/busypointer.h"
 #include "widgets/entrygrid.h"
 #include "widgets/messages.h"
@@ -25,18 +27,32 @@ void tell(QWidget *window, const QString &message)
 }
 
 // The diary the changes were made to, as it is on disk now; an untitled one
-// when they were made to an untitled diary or its file cannot be read.
-void openBase(QWidget *window, Diary &diary, const QString &fileName)
+// when they were made to an untitled diary or its file cannot be read. A
+// private diary is opened with its password; false when the user gave none,
+// and its changes wait for the next start.
+bool openBase(QWidget *window, Diary &diary, const QString &fileName,
+              const Environment &environment)
 {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         diary.clear();
         diary.setFileName(fileName);
-        return;
+        return true;
     }
-    if (const Result<> opened = DiaryFile::open(diary, fileName); !opened.ok()) {
+    Result<> opened;
+    if (PrivateDiaryFile::isPrivate(fileName)) {
+        const SharedSeal seal = PasswordCommands::unlock(window, fileName);
+        if (!seal)
+            return false;
+        BusyPointer busy;
+        opened = PrivateDiaryFile::open(diary, fileName, seal, environment);
+    } else {
+        opened = DiaryFile::open(diary, fileName);
+    }
+    if (!opened.ok()) {
         diary.clear();
         tell(window, opened.message());
     }
+    return true;
 }
 
 } // namespace
@@ -59,7 +75,8 @@ void offerRecovery(QWidget *window, Diary &diary, EntryGrid &grid, const Environ
                 tell(window, removed.message());
             continue;
         }
-        openBase(window, diary, journal.diaryFileName);
+        if (!openBase(window, diary, journal.diaryFileName, environment))
+            return;
         Result<> replayed;
         {
             BusyPointer busy;

@@ -12,10 +12,13 @@
 
 const QDateTime TestDiary::Moment(QDate(2026, 12, 7), QTime(19, 5, 31));
 
-TestDiary::TestDiary()
+TestDiary::TestDiary(const QString &journalFolder)
     : environment_(RegionalSettings(QLocale(QStringLiteral("en_US"))), folder_.path())
 {
     environment_.fixClock(Moment);
+    environment_.setJournalFolder(journalFolder);
+    // Unlocking a private diary costs as little as the library allows.
+    environment_.setKeyLimits(KeyLimits::smallest());
     window_ = std::make_unique<frmDiary>(diary_, environment_);
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))

@@ -21,7 +21,8 @@ class TestDiary
 public:
     static const QDateTime Moment;
 
-    TestDiary();
+    // With a journal folder, the window keeps a recovery journal there.
+    explicit TestDiary(const QString &journalFolder = QString());
     ~TestDiary();
 
     frmDiary &window() { return *window_; }
