@@ -41,6 +41,14 @@ void ExportCommand::run()
         tell(tr("The diary holds no entries to export."), false);
         return;
     }
+    // The file written is for other programs to read: it is not protected.
+    if (diary_.isPrivate() &&
+        !Messages::askYesNo(window_,
+                            tr("This diary is protected with a password, but the file that Export "
+                               "writes is not: anyone who gets it can read the entries. Write "
+                               "them in the clear?"),
+                            tr("Export")))
+        return;
     const std::optional<DiaryExport::Days> span = DiaryExport::daysOf(diary_, regional);
     const QDate today = environment_.today();
     frmExport options(span ? span->first : today, span ? span->last : today, regional.locale(),
