@@ -1,5 +1,6 @@
 #include "core/diaryfile.h"
 #include "core/diaryjournal.h"
+#include "core/entrytextfile.h"
 #include "core/entrytextreader.h"
 #include "core/privatediaryfile.h"
 #include "main_window/frmdiary.h"
@@ -9,7 +10,13 @@
 #include "support/testfiles.h"
 #include "widgets/entrygrid.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +68,58 @@ void expectUnlock(ModalDialogs &dialogs, const QStringList &typed, bool recovery
     });
 }
 
+const QString OtherPassword = QStringLiteral("a second password");
+constexpr int CycledEntries = 12;
+
+QString cycledText(int entry)
+{
+    return QStringLiteral("words of entry %1").arg(entry);
+}
+
+// Child: the entries of a diary in folder protected, saved, given another
+// password and made plain again, over and over, until it is killed.
+int cycleProtection(const QString &folder)
+{
+    int argc = 1;
+    char name[] = "tst_privacy";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    Environment environment(RegionalSettings(QLocale(QStringLiteral("en_US"))), folder);
+    environment.setKeyLimits(KeyLimits::smallest());
+    Diary diary;
+    const QString path = QDir(folder).filePath(QStringLiteral("cycled.dry"));
+    for (int entry = 0; entry < CycledEntries; ++entry) {
+        const QString subject = QStringLiteral("entry %1").arg(entry);
+        diary.addEntry({Today, QStringLiteral("9:00:00 AM"), subject});
+        if (!EntryTextFile::write(environment.entryTextFile(subject, Today).value(),
+                                  cycledText(entry))
+                 .ok())
+            return 1;
+    }
+    if (!DiaryFile::save(diary, path).ok())
+        return 1;
+    std::fputs("cycling\n", stdout);
+    std::fflush(stdout);
+    for (;;) {
+        SealResult<PrivateHeader::Protection> made =
+            PrivateHeader::protect(Password, environment.keyLimits());
+        const auto seal = std::make_shared<const PrivateSeal>(
+            PrivateSeal{made->header, std::move(made->key)});
+        if (!PrivateDiaryFile::protect(diary, seal, environment).ok() ||
+            !DiaryFile::save(diary, path).ok())
+            return 1;
+        SealResult<PrivateHeader> header =
+            seal->header.withPassword(OtherPassword, seal->key, environment.keyLimits());
+        SealResult<DiaryKey> key = header->unlock(OtherPassword);
+        if (!PrivateDiaryFile::changePassword(
+                 diary, std::make_shared<const PrivateSeal>(
+                            PrivateSeal{header.value(), std::move(key.value())}))
+                 .ok() ||
+            !PrivateDiaryFile::removeProtection(diary, environment).ok())
+            return 1;
+    }
+}
+
 // Every file below folder, its path and bytes.
 QList<std::pair<QString, QByteArray>> filesBelow(const QString &folder)
 {
@@ -93,6 +152,7 @@ private slots:
     void changesAndRemovesThePassword();
     void nothingReachesTheDiskInClear();
     void journalReplaysWithTheDiarysKeyAlone();
+    void killedAtAnyMomentLosesNothing();
 
 private:
     // A saved diary of two entries with texts, made private.
@@ -337,5 +397,62 @@ void tst_Privacy::journalReplaysWithTheDiarysKeyAlone()
     QCOMPARE(reopened.row(2).subject, QStringLiteral("late"));
 }
 
-QTEST_MAIN(tst_Privacy)
+// Killed while it protects, saves, changes the password or removes it, the
+// diary opens afterwards, plain or with one of its passwords, every entry
+// with its text.
+void tst_Privacy::killedAtAnyMomentLosesNothing()
+{
+    QTemporaryDir folder;
+    Environment environment(RegionalSettings(QLocale(QStringLiteral("en_US"))), folder.path());
+    const QString path = folder.filePath(QStringLiteral("cycled.dry"));
+    QRandomGenerator random(28);
+    int privateAfterKill = 0;
+    for (int round = 0; round < 12; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--cycle-protection"), folder.path()});
+        QVERIFY(child.waitForReadyRead(30000));
+        QThread::msleep(random.bounded(300));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+
+        Diary diary;
+        if (PrivateDiaryFile::isPrivate(path)) {
+            ++privateAfterKill;
+            QString why;
+            const SealResult<PrivateHeader> header = PrivateDiaryFile::readHeader(path, why);
+            QVERIFY2(header.ok(), qPrintable(why));
+            SealResult<DiaryKey> key = header->unlock(Password);
+            if (!key.ok())
+                key = header->unlock(OtherPassword);
+            QVERIFY2(key.ok(), qPrintable(QStringLiteral("round %1: no password opens it").arg(round)));
+            QVERIFY(PrivateDiaryFile::open(diary, path,
+                                           std::make_shared<const PrivateSeal>(
+                                               PrivateSeal{header.value(), std::move(key.value())}),
+                                           environment)
+                        .ok());
+        } else {
+            QVERIFY(DiaryFile::open(diary, path).ok());
+        }
+        QCOMPARE(diary.entryCount(), CycledEntries);
+        EntryTextReader reader(environment, diary.seal().get());
+        for (int entry = 0; entry < CycledEntries; ++entry)
+            QCOMPARE(reader.read(diary, entry).text(), cycledText(entry));
+        // The next round starts from whatever this one left.
+        if (diary.isPrivate())
+            QVERIFY(PrivateDiaryFile::removeProtection(diary, environment).ok());
+    }
+    // The kills came while the diary was private, not only while it was plain.
+    QVERIFY(privateAfterKill > 0);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--cycle-protection") == 0)
+        return cycleProtection(QString::fromLocal8Bit(argv[2]));
+    QApplication application(argc, argv);
+    tst_Privacy test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_privacy.moc"
