@@ -12,17 +12,17 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
-#include <csignal>
-#include <cstdio>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
 
 namespace
 {
@@ -103,8 +103,8 @@ int cycleProtection(const QString &folder)
     for (;;) {
         SealResult<PrivateHeader::Protection> made =
             PrivateHeader::protect(Password, environment.keyLimits());
-        const auto seal = std::make_shared<const PrivateSeal>(
-            PrivateSeal{made->header, std::move(made->key)});
+        const auto seal =
+            std::make_shared<const PrivateSeal>(PrivateSeal{made->header, std::move(made->key)});
         if (!PrivateDiaryFile::protect(diary, seal, environment).ok() ||
             !DiaryFile::save(diary, path).ok())
             return 1;
@@ -425,7 +425,8 @@ void tst_Privacy::killedAtAnyMomentLosesNothing()
             SealResult<DiaryKey> key = header->unlock(Password);
             if (!key.ok())
                 key = header->unlock(OtherPassword);
-            QVERIFY2(key.ok(), qPrintable(QStringLiteral("round %1: no password opens it").arg(round)));
+            QVERIFY2(key.ok(),
+                     qPrintable(QStringLiteral("round %1: no password opens it").arg(round)));
             QVERIFY(PrivateDiaryFile::open(diary, path,
                                            std::make_shared<const PrivateSeal>(
                                                PrivateSeal{header.value(), std::move(key.value())}),

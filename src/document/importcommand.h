@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
-
 #include "exchange/diaryimport.h"
+
+#include <QCoreApplication>
 
 class Diary;
 class EntryGrid;

@@ -5,9 +5,9 @@
 #include "core/entrynames.h"
 #include "core/entrytextfile.h"
 #include "core/entrytextreader.h"
+#include "core/environment.h"
 #include "core/privatediary.h"
 #include "core/privateseal.h"
-#include "core/environment.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
