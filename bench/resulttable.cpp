@@ -212,10 +212,13 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
     const int largest = sizes.back();
     const int previous = sizes.size() > 1 ? sizes[sizes.size() - 2] : largest;
     const QString at = QStringLiteral(" at %1").arg(largest);
-    checks.check(QStringLiteral("Open / bare decode") + at,
-                 timeOf(QStringLiteral("Open"), largest) /
-                     timeOf(QStringLiteral("Bare decode"), largest),
-                 openRatioLimit);
+    // Open's fixed work (the grid, the calendar's marks) weighs most in a
+    // small diary, its copying of records in a large one: every size counts.
+    for (int size : sizes)
+        checks.check(QStringLiteral("Open / bare decode at %1").arg(size),
+                     timeOf(QStringLiteral("Open"), size) /
+                         timeOf(QStringLiteral("Bare decode"), size),
+                     openRatioLimit);
     checks.check(QStringLiteral("Save / encode and write") + at,
                  timeOf(QStringLiteral("Save"), largest) /
                      timeOf(QStringLiteral("Encode and write"), largest),

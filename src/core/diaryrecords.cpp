@@ -25,6 +25,25 @@ const QString &entryText(const EntryRow &entry, int column)
                                                 : entry.subject;
 }
 
+// Copies one field of each record into its column, read without the spaces
+// in front of its text. The width is a constant, so that each copy is a few
+// moves, and the spaces are looked for in the record, not in the copy just
+// written: reading that back would wait for the write.
+template <int Width> void copyFields(char *field, const char *in, qsizetype count)
+{
+    for (qsizetype k = 0; k < count; ++k, field += Width, in += DiaryRecord::Length) {
+        if (in[0] != ' ') {
+            std::memcpy(field, in, Width);
+            continue;
+        }
+        int spaces = 1;
+        while (spaces < Width && in[spaces] == ' ')
+            ++spaces;
+        std::memcpy(field, in + spaces, std::size_t(Width - spaces));
+        std::memset(field + Width - spaces, ' ', std::size_t(spaces));
+    }
+}
+
 } // namespace
 
 void DiaryRecord::appendTo(QByteArray &out) const
@@ -84,17 +103,12 @@ void DiaryRecords::appendRecords(QByteArrayView records)
         out.resize(start + count * width);
         char *field = out.data() + start;
         const char *in = records.data() + offsetOf(column);
-        for (qsizetype k = 0; k < count; ++k, field += width, in += DiaryRecord::Length) {
-            std::memcpy(field, in, std::size_t(width));
-            // A text is read without the spaces in front of it.
-            if (*field == ' ') {
-                qsizetype spaces = 0;
-                while (spaces < width && field[spaces] == ' ')
-                    ++spaces;
-                std::memmove(field, field + spaces, std::size_t(width - spaces));
-                std::memset(field + width - spaces, ' ', std::size_t(spaces));
-            }
-        }
+        if (column == DateColumn)
+            copyFields<DiaryRecord::DateWidth>(field, in, count);
+        else if (column == TimeColumn)
+            copyFields<DiaryRecord::TimeWidth>(field, in, count);
+        else
+            copyFields<DiaryRecord::SubjectWidth>(field, in, count);
     }
 }
 

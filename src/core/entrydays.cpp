@@ -5,6 +5,42 @@
 #include "regionalsettings.h"
 
 #include <algorithm>
+#include <cstring>
+
+EntryDays::DateField::DateField(QByteArrayView field)
+{
+    static_assert(sizeof(first) + sizeof(second) == DiaryRecord::DateWidth);
+    char bytes[DiaryRecord::DateWidth] = {};
+    std::memcpy(bytes, field.data(), size_t(qMin(field.size(), qsizetype(sizeof(bytes)))));
+    std::memcpy(&first, bytes, sizeof(first));
+    std::memcpy(&second, bytes + sizeof(first), sizeof(second));
+}
+
+std::array<char, DiaryRecord::DateWidth> EntryDays::DateField::bytes() const
+{
+    std::array<char, DiaryRecord::DateWidth> bytes;
+    std::memcpy(bytes.data(), &first, sizeof(first));
+    std::memcpy(bytes.data() + sizeof(first), &second, sizeof(second));
+    return bytes;
+}
+
+namespace
+{
+
+// Whether lower-casing leaves a field as it is: ASCII byte by byte, as most
+// keys are, anything else as its text.
+bool isLowerCase(QByteArrayView field)
+{
+    for (const char byte : field) {
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return DiarySearch::isLowerCase(DiaryRecords::textOf(field));
+        if (byte >= 'A' && byte <= 'Z')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 EntryDays::EntryDays(const Diary &diary, QObject *parent) : QObject(parent), diary_(diary)
 {
@@ -27,7 +63,7 @@ bool EntryDays::holdsEntries(const QString &dateKey, const RegionalSettings &reg
 {
     const QString wanted = regional.toLower(dateKey.trimmed());
     if (DiaryRecords::fits(wanted, Diary::DateColumn) &&
-        rows_.contains(DiaryRecords::fieldOf(wanted, Diary::DateColumn)))
+        rows_.contains(DateField(DiaryRecords::fieldOf(wanted, Diary::DateColumn))))
         return true;
     return std::any_of(unlowered_.begin(), unlowered_.end(), [&](const QByteArray &field) {
         return DiarySearch::matchesLowered(DiaryRecords::textOf(field), wanted, regional);
@@ -39,43 +75,49 @@ void EntryDays::recount()
     rows_.clear();
     unlowered_.clear();
     const DiaryRecords &records = diary_.records();
+    // Room for a day per row, up to some two centuries of days, so that the
+    // count never waits for the table to grow.
+    rows_.reserve(qMin(records.count(), 1 << 16));
     QByteArrayView previous;
-    QHash<QByteArray, int>::iterator counted;
+    int *counted = nullptr;
     for (int row = 0; row < records.count(); ++row) {
         // The entries of a day mostly follow each other.
         const QByteArrayView field = records.field(row, Diary::DateColumn);
-        if (field == previous) {
-            ++*counted;
-            continue;
+        if (field != previous) {
+            previous = field;
+            counted = &countOf(DateField(field));
         }
-        previous = field;
-        counted = rows_.find(QByteArray::fromRawData(field.data(), field.size()));
-        if (counted == rows_.end())
-            counted = insert(field.toByteArray());
         ++*counted;
     }
     // Rows without a date hold no day's entries.
-    rows_.remove(DiaryRecords::fieldOf(QString(), Diary::DateColumn));
+    rows_.remove(DateField(DiaryRecords::fieldOf(QString(), Diary::DateColumn)));
     emit changed();
 }
 
-QHash<QByteArray, int>::iterator EntryDays::insert(const QByteArray &field)
+// The count of a field, made where there is none yet.
+int &EntryDays::countOf(const DateField &field)
 {
-    if (!DiarySearch::isLowerCase(DiaryRecords::textOf(field)))
-        unlowered_.insert(field);
-    return rows_.insert(field, 0);
+    const qsizetype before = rows_.size();
+    int &counted = rows_[field];
+    if (rows_.size() != before) {
+        const auto bytes = field.bytes();
+        const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+        if (!isLowerCase(view))
+            unlowered_.insert(view.toByteArray());
+    }
+    return counted;
 }
 
 void EntryDays::count(const QString &dateKey, int change)
 {
     if (dateKey.isEmpty())
         return;
-    const QByteArray field = DiaryRecords::fieldOf(dateKey, Diary::DateColumn);
+    const DateField field(DiaryRecords::fieldOf(dateKey, Diary::DateColumn));
     auto found = rows_.find(field);
     if (found == rows_.end()) {
         if (change < 0)
             return;
-        insert(field).value() = change;
+        countOf(field) = change;
         emit changed();
         return;
     }
@@ -83,6 +125,9 @@ void EntryDays::count(const QString &dateKey, int change)
     if (*found > 0)
         return;
     rows_.erase(found);
-    unlowered_.remove(field);
+    if (!unlowered_.isEmpty()) {
+        const auto bytes = field.bytes();
+        unlowered_.remove(QByteArray(bytes.data(), qsizetype(bytes.size())));
+    }
     emit changed();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "diaryrecords.h"
+
+#include <QByteArrayView>
 #include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <array>
 
 class Diary;
 class RegionalSettings;
@@ -31,13 +35,33 @@ signals:
     void changed();
 
 private:
+    // A date key's field as the records hold it. It is hashed as integers:
+    // Qt's hash of a few bytes takes over ten times as long on some
+    // processors, and Open counts every row of the diary.
+    struct DateField {
+        // The field's twelve bytes.
+        quint64 first = 0;
+        quint32 second = 0;
+
+        explicit DateField(QByteArrayView field);
+        std::array<char, DiaryRecord::DateWidth> bytes() const;
+        bool operator==(const DateField &other) const
+        {
+            return first == other.first && second == other.second;
+        }
+        friend size_t qHash(const DateField &field, size_t seed)
+        {
+            return qHashMulti(seed, field.first, field.second);
+        }
+    };
+
     void recount();
     void count(const QString &dateKey, int change);
-    QHash<QByteArray, int>::iterator insert(const QByteArray &field);
+    int &countOf(const DateField &field);
 
     const Diary &diary_;
-    // Rows per date key, by the field of the key as the records hold it.
-    QHash<QByteArray, int> rows_;
+    // Rows per date key.
+    QHash<DateField, int> rows_;
     // The keys among them that lower-casing may change. Keys are made of
     // digits and signs, so this is nearly always empty; a diary written
     // elsewhere may hold such a key all the same, and the search finds it.

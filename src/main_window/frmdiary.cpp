@@ -248,8 +248,23 @@ std::function<bool(QDate)> frmDiary::dayHoldsEntries() const
 {
     return [this](QDate day) {
         return !entryDays_->isEmpty() &&
-               entryDays_->holdsEntries(environment_.dateKey(day), environment_.regional());
+               entryDays_->holdsEntries(dayKey(day), environment_.regional());
     };
+}
+
+// Each day's key is made once while the regional settings stay the same:
+// formatting the days of a month takes longer than reading a small diary,
+// and the marks are asked for again at every Open.
+QString frmDiary::dayKey(QDate day) const
+{
+    if (dayKeysLocale_ != environment_.regional().locale() || dayKeys_.size() > 1000) {
+        dayKeys_.clear();
+        dayKeysLocale_ = environment_.regional().locale();
+    }
+    auto found = dayKeys_.constFind(day);
+    if (found == dayKeys_.constEnd())
+        found = dayKeys_.insert(day, environment_.dateKey(day));
+    return *found;
 }
 
 void frmDiary::createGrid()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QLocale>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -67,6 +69,7 @@ private:
     void createCalendar();
     void createGrid();
     std::function<bool(QDate)> dayHoldsEntries() const;
+    QString dayKey(QDate day) const;
     void formLoad();
     void layoutGrid();
     void showFileName();
@@ -105,4 +108,7 @@ private:
     std::unique_ptr<BackupCommand> backups_;
     std::unique_ptr<DiaryJournal> journal_;
     int runningCommands_ = 0;
+    // The keys of the days the calendars asked for, under these settings.
+    mutable QHash<QDate, QString> dayKeys_;
+    mutable QLocale dayKeysLocale_;
 };

@@ -54,6 +54,13 @@ public:
     {
         if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
             return {minimumWidth(), defaultSectionSize()};
+        // The column titles measured again at every Open would take a fifth
+        // of opening a small diary; only the font or the style changes them.
+        if (orientation() == Qt::Horizontal) {
+            if (!titlesHint_.isValid())
+                titlesHint_ = QHeaderView::sizeHint();
+            return titlesHint_;
+        }
         return QHeaderView::sizeHint();
     }
 
@@ -61,6 +68,14 @@ public:
     std::function<void()> beyondSectionsDoubleClicked;
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::LanguageChange)
+            titlesHint_ = QSize();
+        QHeaderView::changeEvent(event);
+    }
+
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         if (logicalIndexAt(event->position().toPoint()) < 0 && beyondSectionsDoubleClicked) {
@@ -83,6 +98,9 @@ protected:
         else
             painter.fillRect(end, 0, viewport()->width() - end, viewport()->height(), beyondCells);
     }
+
+private:
+    mutable QSize titlesHint_;
 };
 
 } // namespace
