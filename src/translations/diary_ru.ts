@@ -1252,7 +1252,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Copyright © 2026 Tallowmere Information Technology. Free software under the MIT License: you may use, copy, change and share it. It comes without warranty of any kind.</source>
-        <translation>Copyright © 2026 Tallowmere Information Technology. Свободная программа под лицензией MIT: вы можете использовать, копировать, изменять и распространять её. Она предоставляется без каких-либо гарантий.</translation>
+        <translation>Copyright © 2026 Tallowmere Information Technology. Свободная программа под лицензией MIT: её можно использовать, копировать, изменять и распространять. Без всяких гарантий.</translation>
     </message>
     <message>
         <source>OK</source>
