@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation>Разархивирани, файловете му биха заели над %1 MB — повече, отколкото може резервното копие на дневник.</translation>
+        <translation>Разархивирани, файловете му биха заели над %1 MB — повече, отколкото може да побере резервното копие на дневник.</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
@@ -1224,7 +1224,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation>Съдържа над %1 файла — повече, отколкото може резервното копие на дневник.</translation>
+        <translation>Съдържа над %1 файла — повече, отколкото може да побере резервното копие на дневник.</translation>
     </message>
 </context>
 <context>

@@ -672,11 +672,11 @@ Delete it for good?</source>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation>ה־CSV שבור בשורה %1: שדה במירכאות שמתחיל שם אינו נסגר לעולם.</translation>
+        <translation>קובץ ה־CSV משובש בשורה %1: שדה במירכאות שמתחיל שם אינו נסגר לעולם.</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation>ה־CSV שבור בשורה %1: שדה במירכאות נמשך אחרי המירכאות הסוגרות שלו.</translation>
+        <translation>קובץ ה־CSV משובש בשורה %1: שדה במירכאות נמשך אחרי המירכאות הסוגרות שלו.</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
@@ -684,7 +684,7 @@ Delete it for good?</source>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation>ה־CSV שבור בשורה %1: יש בה %2 שדות, ושורת הכותרת מונה %3.</translation>
+        <translation>קובץ ה־CSV משובש בשורה %1: יש בה %2 שדות, ושורת הכותרת מונה %3.</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -724,7 +724,7 @@ Delete it for good?</source>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation>ה־JSON שבור בבית %1 (שורה %2): %3.</translation>
+        <translation>ה־JSON משובש בבית %1 (שורה %2): %3.</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
@@ -818,7 +818,7 @@ Delete it for good?</source>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation>ה־YAML שבור בשורה %1, עמודה %2: %3.</translation>
+        <translation>ה־YAML משובש בשורה %1, עמודה %2: %3.</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
