@@ -129,26 +129,26 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>تجري استعادة النسخة الاحتياطية...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">أل&amp;غِ</translation>
+        <translation>أل&amp;غِ</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>أُسقطت نصوص النسخة الاحتياطية التي لا تخص أي تدوينة في يومياتها:</translation>
     </message>
 </context>
 <context>
@@ -159,31 +159,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">هذه يوميات محمية، تُفتح بكلمة السر الخاصة بها.</translation>
+        <translation>هذه يوميات محمية، تُفتح بكلمة السر الخاصة بها.</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستزيد ملفاته بعد فك ضغطها على %1 ميغابايت، وهذا أكثر مما تحتمله النسخة الاحتياطية ليوميات.</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر ملف zip أثناء الاستعادة.</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية: تحتاج الاستعادة هنا إلى %1 ميغابايت، والمساحة الحرة على القرص %2 ميغابايت.</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهر ملف بهذا الاسم أثناء استعادة النسخة الاحتياطية.</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة هذه الملفات إلى ما كانت عليه:</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي النسخة الاحتياطية على %1 أكثر من مرة، ولذلك فهي تالفة.</translation>
     </message>
 </context>
 <context>
@@ -342,59 +342,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[قُطع هنا: بقية هذا النص أطول مما تستوعبه التدوينة.]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>مميزة بنجمة</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستورد: %1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم: %1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوردة</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لها عنوان ولا نص.</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه التدوينة موجودة في اليوميات بالفعل؛ ولذلك تُتخطّى.</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر لها على موضوع غير مستخدم.</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>قُصّر موضوعها إلى %1 من المحارف.</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>المحارف التي لا يقبلها الموضوع حلّت محلها «_» (%1).</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتدوينة أخرى في الاستيراد اليوم والموضوع نفسهما؛ فأُضيف رقم.</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>في اليوميات تدوينة لها اليوم والموضوع نفسهما بنص مختلف؛ فوُسمت هذه بأنها مستوردة.</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>قُصّ نصها إلى %1 ميغابايت، وهو أقصى ما تستوعبه التدوينة.</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهر نص هذه التدوينة بعد التحضير للاستيراد؛ لم يُستورد أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة سجل الاسترداد، ولذلك ستُعرض تدويناته مجددًا عند التشغيل التالي: %1</translation>
     </message>
 </context>
 <context>
@@ -653,183 +653,184 @@ Delete it for good?</source>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستورد أي شيء.</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوينات المستوردة: %1. احفظ اليوميات للاحتفاظ بها.</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري استيراد التدوينات...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">أل&amp;غِ</translation>
+        <translation>أل&amp;غِ</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استورد</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختل ملف CSV في السطر %1: حقل بين علامتي تنصيص يبدأ هناك ولا يُغلق أبدًا.</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختل ملف CSV في السطر %1: حقل بين علامتي تنصيص يستمر بعد علامة التنصيص التي تغلقه.</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يسمّي سطره الأول أعمدة للتاريخ والنص (مثل Date وSubject وText).</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختل ملف CSV في السطر %1: فيه من الحقول %2، بينما يسمّي سطر العناوين %3.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملفًا نصيًا، والتدوينة لا تحتوي إلا على نص.</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>‏%1، التدوينة %2</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملفًا مصدّرًا من Day One: لا يحتوي على يوميات بصيغة JSON الخاصة بـ Day One ‏(Journal.json).</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملف zip، أو أنه تالف.</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي على اسم يؤدي إلى خارج ملف zip، وهو %1، ولذلك لا يُقرأ.</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم العنصر %1 منه أكبر من %2 ميغابايت.</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">تتعذّر قراءة العنصر %1 منه: ملف zip تالف.</translation>
+        <translation>تتعذّر قراءة العنصر %1 منه: ملف zip تالف.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس نصًا بترميز UTF-8: البايت %1 (السطر %2) ليس محرفًا في UTF-8.</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختل JSON عند البايت %1 (السطر %2): %3.</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ «%1» ليس يومًا في التقويم.</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl ‏(يوميات بنص عادي)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl ‏(ملف JSON مصدَّر)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl ‏(يوميات في مجلد)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One ‏(ملف JSON مصدَّر)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook ‏(مجلد البيانات)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary ‏(ملف JSON مصدَّر)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات مؤرخة (تدوينة واحدة لكل ملف)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ‏(جدول بيانات)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- jrnl: يومياته بنص عادي، أو ملفه المصدَّر بصيغة JSON، أو يومياته في مجلد (YYYY/MM/DD.txt)</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- Day One: ملفه المصدَّر بصيغة JSON، مضغوطًا أو غير مضغوط</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- RedNotebook: مجلد بياناته (ملف YYYY-MM.txt لكل شهر)</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- Mini Diary: ملفه المصدَّر بصيغة JSON</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- مجلد ملفات في أسمائها أو مساراتها تواريخ (2024-03-19.txt، 2024/03/19.md، يوميات دفتر Zim)</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- CSV: سطر عناوين يسمّي عمودي التاريخ والنص</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس بأي من الصيغ التي يستوردها هذا البرنامج، وهي:
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف أو مجلد كهذا.</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>‏%1، السطر %2</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الذي يسبق تاريخ التدوينة الأولى لا ينتمي إلى أي تدوينة.</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملفًا مصدّرًا من jrnl: لا يحتوي على قائمة تدوينات.</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوينة %1</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملفًا مصدّرًا من Mini Diary: لا يحتوي على تدوينات مرتبة حسب الأيام.</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختل YAML في السطر %1، العمود %2: %3.</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس شهرًا من RedNotebook: لا يربط أيامًا بنصوصها.</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>‏%1، اليوم %2</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1126,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -1223,11 +1224,11 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف zip (الخطأ %1).</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي على أكثر من %1 ملف، وهذا أكثر مما تحتمله النسخة الاحتياطية ليوميات.</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1390,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>اس&amp;تورد...</translation>
     </message>
 </context>
 <context>
@@ -1510,46 +1511,46 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُعثر على أي تدوينة.</numerusform>
+            <numerusform>عُثر على تدوينة واحدة.</numerusform>
+            <numerusform>عُثر على تدوينتين.</numerusform>
+            <numerusform>عُثر على %n تدوينات.</numerusform>
+            <numerusform>عُثر على %n تدوينة.</numerusform>
+            <numerusform>عُثر على %n تدوينة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا نص مفقود</numerusform>
+            <numerusform>نص واحد مفقود</numerusform>
+            <numerusform>نصان مفقودان</numerusform>
+            <numerusform>%n نصوص مفقودة</numerusform>
+            <numerusform>%n نصًا مفقودًا</numerusform>
+            <numerusform>%n نص مفقود</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا نص تتعذر قراءته</numerusform>
+            <numerusform>نص واحد تتعذر قراءته</numerusform>
+            <numerusform>نصان تتعذر قراءتهما</numerusform>
+            <numerusform>%n نصوص تتعذر قراءتها</numerusform>
+            <numerusform>%n نصًا تتعذر قراءتها</numerusform>
+            <numerusform>%n نص تتعذر قراءتها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُتخطَّ أي نص تدوينة</numerusform>
+            <numerusform>تُخطي نص تدوينة واحد</numerusform>
+            <numerusform>تُخطي نصّا تدوينتين</numerusform>
+            <numerusform>تُخطيت %n نصوص تدوينات</numerusform>
+            <numerusform>تُخطي %n نصًا لتدوينات</numerusform>
+            <numerusform>تُخطي %n نص تدوينة</numerusform>
         </translation>
     </message>
 </context>
@@ -1557,96 +1558,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">التاريخ</translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">الوقت</translation>
+        <translation>الوقت</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">الموضوع</translation>
+        <translation>الموضوع</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر الأول من النص</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوينة</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>ما سيحدث ولماذا</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology استيراد</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف يوميات برنامج آخر أو مجلدها.</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;تدوينات المراد إضافتها:</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوينات المراد إضافتها</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;عديلات أثناء الاستيراد وتدوينات مُسقطة:</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديلات أثناء الاستيراد وتدوينات مُسقطة</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستورد</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">أل&amp;غِ</translation>
+        <translation>أل&amp;غِ</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مصدر:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر م&amp;لفًا...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر م&amp;جلدًا...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استورد</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>يوميات برامج أخرى (*.json *.zip *.txt *.csv *.md);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قُرئ بصيغة: %1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>قُرئ بصيغة: %1. لا يمكن استيراد أي شيء منه:
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُضاف: %1. موجودة في اليوميات فتُخطّيت: %2. عُدّلت أثناء الاستيراد: %3. أُسقطت: %4.</translation>
     </message>
 </context>
 <context>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein privates Tagebuch, das sich mit seinem Passwort öffnet.</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein privates Tagebuch, das sich mit seinem Passwort öffnet.</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@ Endgültig löschen?</translation>
     </message>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein verschlüsselter Text ließ sich nicht wieder öffnen, daher blieb die Datei, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -907,31 +907,31 @@ Endgültig löschen?</translation>
     <name>PasswordCommands</name>
     <message>
         <source>That password is not right. Try again, or use the recovery key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Passwort ist falsch. Versuchen Sie es noch einmal, oder verwenden Sie den Wiederherstellungsschlüssel.</translation>
     </message>
     <message>
         <source>That recovery key belongs to another diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wiederherstellungsschlüssel gehört zu einem anderen Tagebuch.</translation>
     </message>
     <message>
         <source>That is not a recovery key: a character is mistyped or missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Wiederherstellungsschlüssel: Ein Zeichen ist falsch eingegeben oder fehlt.</translation>
     </message>
     <message>
         <source>Type the password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst das Passwort ein.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished">Tagebuch</translation>
+        <translation>Tagebuch</translation>
     </message>
     <message>
         <source>Open a Private Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Privates Tagebuch öffnen</translation>
     </message>
     <message>
         <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tagebuch „%1“ ist mit einem Passwort geschützt. Geben Sie sein Passwort ein, um es zu öffnen.</translation>
     </message>
     <message>
         <source>%1
@@ -940,57 +940,68 @@ The diary as it was before its last save is kept beside it:
 %2
 
 Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Das Tagebuch, wie es vor dem letzten Speichern war, liegt daneben:
+%2
+
+Diese Kopie öffnen? Mit „Speichern unter“ tritt sie dann an die Stelle des beschädigten Tagebuchs.</translation>
     </message>
     <message>
         <source>Save File?</source>
-        <translation type="unfinished">Datei speichern?</translation>
+        <translation>Datei speichern?</translation>
     </message>
     <message>
         <source>The diary is saved before it is protected with a password. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tagebuch wird gespeichert, bevor es mit einem Passwort geschützt wird. Jetzt speichern?</translation>
     </message>
     <message>
         <source>Protect with Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Passwort schützen</translation>
     </message>
     <message>
         <source>The diary was not protected, and stays as it was.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tagebuch wurde nicht geschützt und bleibt, wie es war.
+
+%1</translation>
     </message>
     <message>
         <source>The diary is saved first. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tagebuch wird zuerst gespeichert. Jetzt speichern?</translation>
     </message>
     <message>
         <source>Type the current password of the diary &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das aktuelle Passwort des Tagebuchs „%1“ ein.</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>The password was not changed: the old one still opens the diary.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht geändert: Das alte öffnet das Tagebuch weiterhin.
+
+%1</translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort entfernen</translation>
     </message>
     <message>
         <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tagebuch und die Texte seiner Einträge sind dann für jeden lesbar, der die Dateien bekommt. Das Passwort entfernen?</translation>
     </message>
     <message>
         <source>The password was not removed, and the diary stays private.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht entfernt, und das Tagebuch bleibt privat.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1100,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
         <source>The diary could not be opened.
 
 %1</source>
-        <translation type="unfinished">Das Tagebuch konnte nicht geöffnet werden.
+        <translation>Das Tagebuch konnte nicht geöffnet werden.
 
 %1</translation>
     </message>
@@ -1097,13 +1108,13 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
         <source>The diary could not be saved.
 
 %1</source>
-        <translation type="unfinished">Das Tagebuch konnte nicht gespeichert werden.
+        <translation>Das Tagebuch konnte nicht gespeichert werden.
 
 %1</translation>
     </message>
     <message>
         <source>Its sealed contents did not open again, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein verschlüsselter Inhalt ließ sich nicht wieder öffnen, daher blieb die Datei, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -1363,19 +1374,19 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Protect with Pass&amp;word...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Passwort schützen...</translation>
     </message>
     <message>
         <source>C&amp;hange Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort &amp;ändern...</translation>
     </message>
     <message>
         <source>Re&amp;move Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort entfe&amp;rnen...</translation>
     </message>
     <message>
         <source>%1 (private)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (privat)</translation>
     </message>
 </context>
 <context>
@@ -1624,47 +1635,47 @@ www.tallowmere.example</translation>
     <name>frmPassword</name>
     <message>
         <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tagebuch „%1“ und die Texte seiner Einträge sind dann nur noch mit diesem Passwort oder mit dem Wiederherstellungsschlüssel lesbar, der als Nächstes angezeigt wird. Ohne beide kann niemand das Tagebuch wieder öffnen, nicht einmal die Hersteller dieses Programms.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <source>&amp;Type it again:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Type a password: several words are easy to remember and hard to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein Passwort ein: Mehrere Wörter sind leicht zu merken und schwer zu erraten.</translation>
     </message>
     <message>
         <source>The two passwords are not the same yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Passwörter stimmen noch nicht überein.</translation>
     </message>
     <message>
         <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke: sehr schwach. Es wäre sofort erraten; ein längeres Passwort oder ein paar Wörter sind viel schwerer zu erraten.</translation>
     </message>
     <message>
         <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke: schwach. Ein längeres Passwort oder ein paar Wörter sind viel schwerer zu erraten.</translation>
     </message>
     <message>
         <source>Strength: fair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke: mittel.</translation>
     </message>
     <message>
         <source>Strength: strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke: stark.</translation>
     </message>
 </context>
 <context>
@@ -1694,31 +1705,31 @@ www.tallowmere.example</translation>
     <name>frmRecoveryKey</name>
     <message>
         <source>Recovery Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsschlüssel</translation>
     </message>
     <message>
         <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wiederherstellungsschlüssel öffnet das Tagebuch „%1“, wenn sein Passwort vergessen ist. Kopieren oder drucken Sie ihn jetzt und bewahren Sie ihn an einem sicheren Ort auf, nicht auf diesem Computer: Er wird nur dieses eine Mal angezeigt. Ohne das Passwort und den Wiederherstellungsschlüssel kann niemand das Tagebuch öffnen, nicht einmal die Hersteller dieses Programms.</translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsschlüssel</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Recovery key of the diary &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsschlüssel des Tagebuchs „%1“</translation>
     </message>
 </context>
 <context>
@@ -1756,27 +1767,27 @@ www.tallowmere.example</translation>
     <name>frmUnlock</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Use &amp;Recovery Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellungsschlüssel verwenden...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Wiederherstellungsschlüssel ein, der beim Schützen des Tagebuchs angezeigt wurde. Leerzeichen und Bindestriche spielen keine Rolle.</translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsschlüssel</translation>
     </message>
 </context>
 </TS>

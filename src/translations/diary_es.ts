@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un diario privado, que se abre con su contraseña.</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un diario privado, que se abre con su contraseña.</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@ Delete it for good?</source>
     </message>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su texto cifrado no se pudo volver a abrir, así que el archivo quedó como estaba.</translation>
     </message>
 </context>
 <context>
@@ -907,31 +907,31 @@ Delete it for good?</source>
     <name>PasswordCommands</name>
     <message>
         <source>That password is not right. Try again, or use the recovery key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa contraseña no es correcta. Inténtelo de nuevo o use la clave de recuperación.</translation>
     </message>
     <message>
         <source>That recovery key belongs to another diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa clave de recuperación pertenece a otro diario.</translation>
     </message>
     <message>
         <source>That is not a recovery key: a character is mistyped or missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es una clave de recuperación: hay un carácter mal escrito o falta alguno.</translation>
     </message>
     <message>
         <source>Type the password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba primero la contraseña.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished">Diario</translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Open a Private Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un diario privado</translation>
     </message>
     <message>
         <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario «%1» está protegido con contraseña. Escriba su contraseña para abrirlo.</translation>
     </message>
     <message>
         <source>%1
@@ -940,57 +940,68 @@ The diary as it was before its last save is kept beside it:
 %2
 
 Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+El diario tal como estaba antes de guardarse por última vez se conserva a su lado:
+%2
+
+¿Abrir esa copia? Después, «Guardar como» la pone en el lugar del diario dañado.</translation>
     </message>
     <message>
         <source>Save File?</source>
-        <translation type="unfinished">¿Guardar archivo?</translation>
+        <translation>¿Guardar archivo?</translation>
     </message>
     <message>
         <source>The diary is saved before it is protected with a password. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario se guarda antes de protegerlo con contraseña. ¿Guardarlo ahora?</translation>
     </message>
     <message>
         <source>Protect with Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger con contraseña</translation>
     </message>
     <message>
         <source>The diary was not protected, and stays as it was.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario no se protegió y queda como estaba.
+
+%1</translation>
     </message>
     <message>
         <source>The diary is saved first. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero se guarda el diario. ¿Guardarlo ahora?</translation>
     </message>
     <message>
         <source>Type the current password of the diary &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la contraseña actual del diario «%1».</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>The password was not changed: the old one still opens the diary.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no se cambió: la anterior sigue abriendo el diario.
+
+%1</translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar contraseña</translation>
     </message>
     <message>
         <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario y los textos de sus entradas podrán ser leídos por cualquiera que obtenga los archivos. ¿Quitar la contraseña?</translation>
     </message>
     <message>
         <source>The password was not removed, and the diary stays private.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no se quitó y el diario sigue siendo privado.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1100,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
         <source>The diary could not be opened.
 
 %1</source>
-        <translation type="unfinished">No se pudo abrir el diario.
+        <translation>No se pudo abrir el diario.
 
 %1</translation>
     </message>
@@ -1097,13 +1108,13 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
         <source>The diary could not be saved.
 
 %1</source>
-        <translation type="unfinished">No se pudo guardar el diario.
+        <translation>No se pudo guardar el diario.
 
 %1</translation>
     </message>
     <message>
         <source>Its sealed contents did not open again, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contenido cifrado no se pudo volver a abrir, así que el archivo quedó como estaba.</translation>
     </message>
 </context>
 <context>
@@ -1363,19 +1374,19 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Protect with Pass&amp;word...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proteger con contraseña...</translation>
     </message>
     <message>
         <source>C&amp;hange Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ambiar contraseña...</translation>
     </message>
     <message>
         <source>Re&amp;move Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar contraseña...</translation>
     </message>
     <message>
         <source>%1 (private)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (privado)</translation>
     </message>
 </context>
 <context>
@@ -1624,47 +1635,47 @@ www.tallowmere.example</translation>
     <name>frmPassword</name>
     <message>
         <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario «%1» y los textos de sus entradas solo podrán leerse con esta contraseña o con la clave de recuperación que se muestra a continuación. Sin ambas, nadie podrá volver a abrir el diario, ni siquiera los creadores de este programa.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contra&amp;seña:</translation>
     </message>
     <message>
         <source>&amp;Type it again:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repítala:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Type a password: several words are easy to remember and hard to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una contraseña: varias palabras son fáciles de recordar y difíciles de adivinar.</translation>
     </message>
     <message>
         <source>The two passwords are not the same yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos contraseñas todavía no coinciden.</translation>
     </message>
     <message>
         <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad: muy débil. Se adivinaría enseguida; una contraseña más larga, o unas cuantas palabras, es mucho más difícil de adivinar.</translation>
     </message>
     <message>
         <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad: débil. Una contraseña más larga, o unas cuantas palabras, es mucho más difícil de adivinar.</translation>
     </message>
     <message>
         <source>Strength: fair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad: aceptable.</translation>
     </message>
     <message>
         <source>Strength: strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad: fuerte.</translation>
     </message>
 </context>
 <context>
@@ -1694,31 +1705,31 @@ www.tallowmere.example</translation>
     <name>frmRecoveryKey</name>
     <message>
         <source>Recovery Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de recuperación</translation>
     </message>
     <message>
         <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta clave de recuperación abre el diario «%1» si se olvida su contraseña. Cópiela o imprímala ahora y guárdela en un lugar seguro, lejos de este equipo: solo se muestra esta vez. Sin la contraseña ni la clave de recuperación nadie, ni siquiera los creadores de este programa, puede abrir el diario.</translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de recuperación</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Recovery key of the diary &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de recuperación del diario «%1»</translation>
     </message>
 </context>
 <context>
@@ -1756,27 +1767,27 @@ www.tallowmere.example</translation>
     <name>frmUnlock</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Use &amp;Recovery Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar clave de &amp;recuperación...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la clave de recuperación que se mostró al proteger el diario. Los espacios y los guiones no importan.</translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de recuperación</translation>
     </message>
 </context>
 </TS>

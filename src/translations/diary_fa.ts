@@ -129,21 +129,21 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و %n مورد دیگر</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال بازیابی پشتیبان...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">ان&amp;صراف</translation>
+        <translation>ان&amp;صراف</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>متن‌هایی از پشتیبان که به هیچ یادداشتی از دفتر خاطراتش تعلق ندارند، کنار گذاشته شدند:</translation>
     </message>
 </context>
 <context>
@@ -154,31 +154,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">این یک دفتر خاطرات محافظت‌شده است که با گذرواژهٔ خودش باز می‌شود.</translation>
+        <translation>این یک دفتر خاطرات محافظت‌شده است که با گذرواژهٔ خودش باز می‌شود.</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده‌های آن پس از باز شدن از حالت فشرده بیش از %1 مگابایت می‌شوند؛ بیش از آنچه پشتیبان یک دفتر خاطرات می‌تواند داشته باشد.</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروندهٔ zip هنگام بازیابی تغییر کرد.</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>فضای کافی نیست: بازیابی در اینجا %1 مگابایت لازم دارد و دیسک %2 مگابایت فضای آزاد دارد.</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام بازیابی پشتیبان، پرونده‌ای با این نام پدید آمد.</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>دیگر یک پروندهٔ معمولی نیست.</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>این پرونده‌ها به حالت پیشین برگردانده نشدند:</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبان، %1 را بیش از یک بار دارد؛ پس آسیب دیده است.</translation>
     </message>
 </context>
 <context>
@@ -337,59 +337,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[از اینجا بریده شد: بقیهٔ این متن بلندتر از گنجایش یک یادداشت است.]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>ستاره‌دار</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد نشد: %1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>برچسب‌ها: %1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد‌شده</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>نه عنوان دارد و نه متن.</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>دفتر خاطرات این یادداشت را از قبل دارد؛ از آن صرف‌نظر می‌شود.</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>موضوع آزادی برای آن پیدا نشد.</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>موضوع آن به %1 نویسه کوتاه شد.</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>نویسه‌هایی که در موضوع مجاز نیستند با «_» جایگزین شدند (%1).</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>یادداشت دیگری از یادداشت‌های واردشونده همین روز و موضوع را دارد؛ شماره‌ای افزوده شد.</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>دفتر خاطرات یادداشتی با همین روز و موضوع ولی با متنی دیگر دارد؛ این یکی به‌عنوان وارد‌شده علامت خورد.</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>متن آن به %1 مگابایت، یعنی گنجایش یک یادداشت، کوتاه شد.</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>این متن یادداشت پس از برنامه‌ریزی وارد کردن پدید آمده است؛ چیزی وارد نشد.</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش بازیابی حذف نشد؛ بنابراین در اجرای بعدی، یادداشت‌های آن دوباره پیشنهاد می‌شوند: %1</translation>
     </message>
 </context>
 <context>
@@ -648,183 +648,184 @@ Delete it for good?</source>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>یادداشت‌های وارد‌شده: %1. برای نگه داشتن آن‌ها دفتر خاطرات را ذخیره کنید.</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال وارد کردن یادداشت‌ها...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">ان&amp;صراف</translation>
+        <translation>ان&amp;صراف</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>‏CSV در سطر %1 خراب است: فیلدی درون گیومه که آنجا آغاز می‌شود هرگز بسته نمی‌شود.</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>‏CSV در سطر %1 خراب است: فیلدی درون گیومه پس از گیومهٔ بستهٔ خود ادامه می‌یابد.</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر نخست آن هیچ ستونی برای تاریخ و متن نام نمی‌برد (مانند Date، Subject و Text).</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>‏CSV در سطر %1 خراب است: %2 فیلد دارد و سطر سرستون %3 فیلد نام می‌برد.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر %1</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک پروندهٔ متنی نیست و یادداشت دفتر خاطرات فقط متن دارد.</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>‏%1، یادداشت %2</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>این خروجی Day One نیست: هیچ دفتر خاطراتی در قالب JSON برنامهٔ Day One ‏(Journal.json) ندارد.</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک پروندهٔ zip نیست، یا آسیب دیده است.</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>نامی دارد که به بیرون از پروندهٔ zip راه می‌برد، %1، و خوانده نمی‌شود.</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>عضو %1 آن بزرگ‌تر از %2 مگابایت است.</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">عضو %1 آن خوانده نمی‌شود: پروندهٔ zip آسیب دیده است.</translation>
+        <translation>عضو %1 آن خوانده نمی‌شود: پروندهٔ zip آسیب دیده است.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>این متن UTF-8 نیست: بایت %1 (سطر %2) نویسه‌ای از UTF-8 نیست.</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>‏JSON در بایت %1 (سطر %2) خراب است: %3.</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ «%1» روزی از تقویم نیست.</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl ‏(دفتر متنی ساده)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl ‏(خروجی JSON)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl ‏(دفتر پوشه‌ای)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One ‏(خروجی JSON)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook ‏(پوشهٔ داده‌ها)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary ‏(خروجی JSON)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده‌های تاریخ‌دار (هر پرونده یک یادداشت)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ‏(صفحه‌گسترده)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- jrnl: دفتر متنی ساده، خروجی JSON یا دفتر پوشه‌ای آن (YYYY/MM/DD.txt)</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- Day One: خروجی JSON آن، فشرده یا باز‌شده</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- RedNotebook: پوشهٔ داده‌های آن (برای هر ماه یک پروندهٔ YYYY-MM.txt)</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- Mini Diary: خروجی JSON آن</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- پوشه‌ای از پرونده‌ها با تاریخ در نام یا مسیرشان (2024-03-19.txt، 2024/03/19.md، دفتر روزانهٔ یک دفترچهٔ Zim)</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>‏- CSV: یک سطر سرستون که ستون‌های تاریخ و متن را نام می‌برد</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>در هیچ‌یک از قالب‌هایی که این برنامه وارد می‌کند نیست. این قالب‌ها عبارت‌اند از:
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>چنین پرونده یا پوشه‌ای وجود ندارد.</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>‏%1، سطر %2</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>متنِ پیش از تاریخ نخستین یادداشت به هیچ یادداشتی تعلق ندارد.</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>این خروجی jrnl نیست: هیچ فهرستی از یادداشت‌ها ندارد.</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>یادداشت %1</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>این خروجی Mini Diary نیست: هیچ یادداشتی به تفکیک روز ندارد.</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>‏YAML در سطر %1، ستون %2 خراب است: %3.</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک ماه از RedNotebook نیست: هیچ روزی را به متنش مربوط نمی‌کند.</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>‏%1، روز %2</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1121,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -1218,11 +1219,11 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>پروندهٔ zip نوشته نشد (خطای %1).</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>بیش از %1 پرونده دارد؛ بیش از آنچه پشتیبان یک دفتر خاطرات می‌تواند داشته باشد.</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1385,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;وارد کردن...</translation>
     </message>
 </context>
 <context>
@@ -1505,26 +1506,26 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n یادداشت پیدا شد.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مورد وجود ندارد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مورد خوانده نمی‌شود</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>از متن %n یادداشت صرف‌نظر شد</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,96 +1533,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">تاریخ</translation>
+        <translation>تاریخ</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">زمان</translation>
+        <translation>زمان</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">موضوع</translation>
+        <translation>موضوع</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>نخستین سطر متن</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>یادداشت</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>چه می‌شود و چرا</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology وارد کردن</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده یا پوشهٔ دفتر خاطرات یک برنامهٔ دیگر را انتخاب کنید.</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;یادداشت‌هایی که افزوده می‌شوند:</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>یادداشت‌هایی که افزوده می‌شوند</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تغییرات هنگام وارد کردن و یادداشت‌های کنار گذاشته‌شده:</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییرات هنگام وارد کردن و یادداشت‌های کنار گذاشته‌شده</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;وارد کردن</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">ان&amp;صراف</translation>
+        <translation>ان&amp;صراف</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;منبع:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>منبع</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب &amp;پرونده...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پو&amp;شه...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>دفترهای خاطرات برنامه‌های دیگر (*.json *.zip *.txt *.csv *.md);;همهٔ پرونده‌ها (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خوانده‌شده در قالب: %1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خوانده‌شده در قالب: %1. چیزی از آن وارد نمی‌شود:
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>افزوده می‌شود: %1. از قبل در دفتر خاطرات، صرف‌نظرشده: %2. تغییرکرده هنگام وارد کردن: %3. کنار گذاشته‌شده: %4.</translation>
     </message>
 </context>
 <context>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un journal privé, qui s’ouvre avec son mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un journal privé, qui s’ouvre avec son mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@ Le supprimer définitivement ?</translation>
     </message>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son texte chiffré n’a pas pu être rouvert, le fichier a donc été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -907,31 +907,31 @@ Le supprimer définitivement ?</translation>
     <name>PasswordCommands</name>
     <message>
         <source>That password is not right. Try again, or use the recovery key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot de passe est incorrect. Réessayez, ou utilisez la clé de récupération.</translation>
     </message>
     <message>
         <source>That recovery key belongs to another diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette clé de récupération appartient à un autre journal.</translation>
     </message>
     <message>
         <source>That is not a recovery key: a character is mistyped or missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une clé de récupération : un caractère est mal saisi ou manque.</translation>
     </message>
     <message>
         <source>Type the password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d’abord le mot de passe.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished">Journal</translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Open a Private Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un journal privé</translation>
     </message>
     <message>
         <source>The diary &quot;%1&quot; is protected with a password. Type its password to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal « %1 » est protégé par un mot de passe. Saisissez son mot de passe pour l’ouvrir.</translation>
     </message>
     <message>
         <source>%1
@@ -940,57 +940,68 @@ The diary as it was before its last save is kept beside it:
 %2
 
 Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Le journal tel qu’il était avant son dernier enregistrement est conservé à côté :
+%2
+
+Ouvrir cette copie ? « Enregistrer sous » la met ensuite à la place du journal endommagé.</translation>
     </message>
     <message>
         <source>Save File?</source>
-        <translation type="unfinished">Enregistrer le fichier ?</translation>
+        <translation>Enregistrer le fichier ?</translation>
     </message>
     <message>
         <source>The diary is saved before it is protected with a password. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal est enregistré avant d’être protégé par un mot de passe. L’enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Protect with Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger par mot de passe</translation>
     </message>
     <message>
         <source>The diary was not protected, and stays as it was.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n’a pas été protégé et reste tel qu’il était.
+
+%1</translation>
     </message>
     <message>
         <source>The diary is saved first. Save it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal est d’abord enregistré. L’enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>Type the current password of the diary &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe actuel du journal « %1 ».</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>The password was not changed: the old one still opens the diary.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n’a pas été changé : l’ancien ouvre toujours le journal.
+
+%1</translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le mot de passe</translation>
     </message>
     <message>
         <source>The diary and the texts of its entries will be readable by anyone who gets the files. Remove the password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal et les textes de ses entrées seront lisibles par quiconque obtient les fichiers. Supprimer le mot de passe ?</translation>
     </message>
     <message>
         <source>The password was not removed, and the diary stays private.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n’a pas été supprimé et le journal reste privé.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1100,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
         <source>The diary could not be opened.
 
 %1</source>
-        <translation type="unfinished">Le journal n’a pas pu être ouvert.
+        <translation>Le journal n’a pas pu être ouvert.
 
 %1</translation>
     </message>
@@ -1097,13 +1108,13 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
         <source>The diary could not be saved.
 
 %1</source>
-        <translation type="unfinished">Le journal n’a pas pu être enregistré.
+        <translation>Le journal n’a pas pu être enregistré.
 
 %1</translation>
     </message>
     <message>
         <source>Its sealed contents did not open again, so the file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son contenu chiffré n’a pas pu être rouvert, le fichier a donc été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -1363,19 +1374,19 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Protect with Pass&amp;word...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protéger par mot de passe...</translation>
     </message>
     <message>
         <source>C&amp;hange Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer le mot de passe...</translation>
     </message>
     <message>
         <source>Re&amp;move Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer &amp;le mot de passe...</translation>
     </message>
     <message>
         <source>%1 (private)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (privé)</translation>
     </message>
 </context>
 <context>
@@ -1624,47 +1635,47 @@ www.tallowmere.example</translation>
     <name>frmPassword</name>
     <message>
         <source>The diary &quot;%1&quot; and the texts of its entries will be readable only with this password or with the recovery key shown next. Without both, nobody can open the diary again, not even the makers of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal « %1 » et les textes de ses entrées ne seront lisibles qu’avec ce mot de passe ou avec la clé de récupération affichée ensuite. Sans l’un ni l’autre, personne ne pourra rouvrir le journal, pas même les auteurs de ce programme.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
         <source>&amp;Type it again:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retapez-le :</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Type a password: several words are easy to remember and hard to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un mot de passe : plusieurs mots sont faciles à retenir et difficiles à deviner.</translation>
     </message>
     <message>
         <source>The two passwords are not the same yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux mots de passe ne sont pas encore identiques.</translation>
     </message>
     <message>
         <source>Strength: very weak. It would be guessed at once; a longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustesse : très faible. Il serait deviné tout de suite ; un mot de passe plus long, ou quelques mots, est bien plus difficile à deviner.</translation>
     </message>
     <message>
         <source>Strength: weak. A longer password, or a few words, is much harder to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustesse : faible. Un mot de passe plus long, ou quelques mots, est bien plus difficile à deviner.</translation>
     </message>
     <message>
         <source>Strength: fair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustesse : moyenne.</translation>
     </message>
     <message>
         <source>Strength: strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustesse : forte.</translation>
     </message>
 </context>
 <context>
@@ -1694,31 +1705,31 @@ www.tallowmere.example</translation>
     <name>frmRecoveryKey</name>
     <message>
         <source>Recovery Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de récupération</translation>
     </message>
     <message>
         <source>This recovery key opens the diary &quot;%1&quot; when its password is forgotten. Copy it or print it now and keep it somewhere safe, away from this computer: it is shown only this once. Without the password and the recovery key nobody, not even the makers of this program, can open the diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette clé de récupération ouvre le journal « %1 » si son mot de passe est oublié. Copiez-la ou imprimez-la maintenant et gardez-la en lieu sûr, loin de cet ordinateur : elle n’est affichée que cette fois-ci. Sans le mot de passe ni la clé de récupération, personne, pas même les auteurs de ce programme, ne peut ouvrir le journal.</translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de récupération</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Recovery key of the diary &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de récupération du journal « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1756,27 +1767,27 @@ www.tallowmere.example</translation>
     <name>frmUnlock</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Use &amp;Recovery Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la clé de &amp;récupération...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Type the recovery key that was shown when the diary was protected. Blanks and dashes do not matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la clé de récupération affichée lorsque le journal a été protégé. Les espaces et les tirets ne comptent pas.</translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de récupération</translation>
     </message>
 </context>
 </TS>
