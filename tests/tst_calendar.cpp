@@ -30,6 +30,7 @@ private slots:
     void todayBringsBothBarsBack();
     void labelsFollowRegionalSettings_data();
     void labelsFollowRegionalSettings();
+    void headerLabelGrowsDownToHoldATallerLine();
     void dayClickMovesHighlightAndKeepsRedMark();
     void rightClickOnDaySelectsNothing();
     void secondCalendarAtAnotherTopWorksOnItsOwn();
@@ -277,6 +278,31 @@ void tst_Calendar::labelsFollowRegionalSettings()
     QCOMPARE(label("lblDate")->text(), date);
     QCOMPARE(label("lblMonth")->text(), month);
     QCOMPARE(label("lblYear")->text(), QStringLiteral("2026"));
+}
+
+// A line taller than the drawn label (Chinese, Japanese and Korean take
+// theirs from a fallback font; here the label's font is made larger) gets
+// its room below the label's top, and the label is back at its drawn place
+// once its line is no taller than that.
+void tst_Calendar::headerLabelGrowsDownToHoldATallerLine()
+{
+    QLabel *date = label("lblDate");
+    const QRect drawn = date->geometry();
+    const QFont usual = date->font();
+    QFont larger = usual;
+    larger.setPointSizeF(usual.pointSizeF() * 2);
+    date->setFont(larger);
+    bar("HSMonth")->setValue(1);
+
+    QVERIFY(date->height() > drawn.height());
+    QVERIFY(date->contentsRect().height() >=
+            date->fontMetrics().size(Qt::TextShowMnemonic, date->text()).height());
+    QCOMPARE(date->pos(), drawn.topLeft());
+    QCOMPARE(date->width(), drawn.width());
+
+    date->setFont(usual);
+    bar("HSMonth")->setValue(2);
+    QCOMPARE(date->geometry(), drawn);
 }
 
 void tst_Calendar::dayClickMovesHighlightAndKeepsRedMark()

@@ -46,7 +46,7 @@ void frmSearch::createControls()
 
     auto *lblSearchSubject = new QLabel(tr("&Subject"), this);
     lblSearchSubject->setObjectName(QStringLiteral("lblSearchSubject"));
-    place(lblSearchSubject, twipRect(120, 3960, 855, 255));
+    placeLine(lblSearchSubject, twipRect(120, 3960, 855, 255));
 
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName(QStringLiteral("txtSubject"));

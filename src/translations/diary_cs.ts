@@ -129,23 +129,23 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n dalších</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovuje se záloha...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Zrušit</translation>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texty ze zálohy, na které neodkazuje žádný záznam jejího deníku, vynechány:</translation>
     </message>
 </context>
 <context>
@@ -156,31 +156,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">Je to soukromý deník, který se otevírá svým heslem.</translation>
+        <translation>Je to soukromý deník, který se otevírá svým heslem.</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Její soubory by po rozbalení zabraly více než %1 MB, více, než záloha deníku pojme.</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zip se během obnovy změnil.</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není dost místa: obnova tu potřebuje %1 MB a na disku je volných %2 MB.</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během obnovy zálohy se objevil soubor tohoto názvu.</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Už to není obyčejný soubor.</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto soubory se nepodařilo vrátit do původního stavu:</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha obsahuje %1 více než jednou, je tedy poškozená.</translation>
     </message>
 </context>
 <context>
@@ -339,59 +339,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Zde zkráceno: zbytek tohoto textu je delší, než záznam pojme.]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>S hvězdičkou</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neimportováno: %1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky: %1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>importováno</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemá název ani text.</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deník tento záznam už obsahuje; přeskočí se.</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašel se pro něj volný předmět.</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeho předmět byl zkrácen na %1 znaků.</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaky, které předmět nemůže obsahovat, byly nahrazeny znakem „_“ (%1).</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiný záznam importu má stejný den a předmět; bylo přidáno číslo.</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deník obsahuje záznam s tímto dnem a předmětem, ale s jiným textem; tento je označen jako importovaný.</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeho text byl zkrácen na %1 MB, které záznam pojme.</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento text záznamu se objevil až po naplánování importu; nic nebylo importováno.</translation>
     </message>
 </context>
 <context>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obnovy nelze odstranit, takže příští spuštění jeho záznamy nabídne znovu: %1</translation>
     </message>
 </context>
 <context>
@@ -650,183 +650,184 @@ Smazat jej natrvalo?</translation>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importované záznamy: %1. Chcete-li je zachovat, uložte deník.</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importují se záznamy...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Zrušit</translation>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV je chybný na řádku %1: pole v uvozovkách, které tam začíná, není nikdy uzavřeno.</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV je chybný na řádku %1: pole v uvozovkách pokračuje i za svými uzavíracími uvozovkami.</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeho první řádek nepojmenovává sloupce pro datum a text (například Date, Subject a Text).</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV je chybný na řádku %1: počet polí je %2 a záhlaví jich uvádí %3.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to textový soubor a záznam deníku obsahuje jen text.</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, záznam %2</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to export z Day One: neobsahuje deník ve formátu JSON Day One (Journal.json).</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to soubor zip, nebo je poškozený.</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsahuje název, který vede mimo zip, %1, a nenačte se.</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeho součást %1 je větší než %2 MB.</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">Jeho součást %1 nelze přečíst: soubor zip je poškozený.</translation>
+        <translation>Jeho součást %1 nelze přečíst: soubor zip je poškozený.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to text v UTF-8: bajt %1 (řádek %2) není znak UTF-8.</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON je chybný na bajtu %1 (řádek %2): %3.</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum „%1“ není dnem kalendáře.</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (deník v prostém textu)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (export JSON)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (deník ve složkách)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One (export JSON)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook (datová složka)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary (export JSON)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory s datem (jeden záznam na soubor)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (tabulka)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>- jrnl: jeho deník v prostém textu, export JSON nebo deník ve složkách (RRRR/MM/DD.txt)</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>- Day One: jeho export JSON, zabalený nebo rozbalený</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>- RedNotebook: jeho datová složka (soubor RRRR-MM.txt pro každý měsíc)</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mini Diary: jeho export JSON</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Složka souborů s datem v názvu nebo cestě (2024-03-19.txt, 2024/03/19.md, deník poznámkového bloku Zim)</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>- CSV: řádek záhlaví pojmenovávající sloupce s datem a textem</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Není v žádném z formátů, které tento program importuje. Jsou to:
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takový soubor ani složka neexistuje.</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, řádek %2</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text před datem prvního záznamu nepatří k žádnému záznamu.</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to export z jrnl: neobsahuje seznam záznamů.</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>záznam %1</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to export z Mini Diary: neobsahuje záznamy podle dnů.</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML je chybný na řádku %1, ve sloupci %2: %3.</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to měsíc z RedNotebook: nepřiřazuje dnům jejich texty.</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, den %2</translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1123,7 @@ Otevřít tuto kopii? Příkazem Uložit jako ji pak umístíte na místo poško
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1220,11 +1221,11 @@ Otevřít tuto kopii? Příkazem Uložit jako ji pak umístíte na místo poško
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zip nelze zapsat (chyba %1).</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsahuje více než %1 souborů, více, než záloha deníku pojme.</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1387,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importovat...</translation>
     </message>
 </context>
 <context>
@@ -1507,34 +1508,34 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nalezen %n záznam.</numerusform>
+            <numerusform>Nalezeny %n záznamy.</numerusform>
+            <numerusform>Nalezeno %n záznamů.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chybí</numerusform>
+            <numerusform>%n chybí</numerusform>
+            <numerusform>%n chybí</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nelze přečíst</numerusform>
+            <numerusform>%n nelze přečíst</numerusform>
+            <numerusform>%n nelze přečíst</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vynechán %n text záznamu</numerusform>
+            <numerusform>Vynechány %n texty záznamů</numerusform>
+            <numerusform>Vynecháno %n textů záznamů</numerusform>
         </translation>
     </message>
 </context>
@@ -1542,96 +1543,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Čas</translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">Předmět</translation>
+        <translation>Předmět</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>První řádek textu</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Co se stane a proč</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology – import</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor nebo složku deníku jiného programu.</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy k &amp;přidání:</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy k přidání</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny během importu a &amp;vynechané záznamy:</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny během importu a vynechané záznamy</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importovat</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Zrušit</translation>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zd&amp;roj:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat &amp;soubor...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat s&amp;ložku...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deníky jiných programů (*.json *.zip *.txt *.csv *.md);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přečteno jako: %1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Přečteno jako: %1. Nelze z něj nic importovat:
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>K přidání: %1. Už v deníku, přeskočeno: %2. Změněno během importu: %3. Vynecháno: %4.</translation>
     </message>
 </context>
 <context>

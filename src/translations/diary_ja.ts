@@ -129,21 +129,21 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを復元しています...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">キャンセル(&amp;C)</translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>日記のどのエントリからも参照されていないため除外したバックアップの本文:</translation>
     </message>
 </context>
 <context>
@@ -154,31 +154,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">パスワードで開く非公開の日記です。</translation>
+        <translation>パスワードで開く非公開の日記です。</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>展開するとファイルが %1 MB を超え、日記のバックアップとして扱える量を超えています。</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元中に zip ファイルが変更されました。</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>空き容量が足りません: 復元にはここに %1 MB 必要ですが、ディスクの空きは %2 MB です。</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの復元中に同じ名前のファイルが作成されました。</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではなくなっています。</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルを元の状態に戻せませんでした:</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップに %1 が複数含まれているため、破損しています。</translation>
     </message>
 </context>
 <context>
@@ -337,59 +337,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ここで切り詰めました: この本文の残りは 1 つのエントリに収まりません。]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>スター付き</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートされていません: %1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ: %1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート済み</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルも本文もありません。</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>このエントリは日記にすでにあるため、スキップします。</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>空いている件名が見つかりませんでした。</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>件名を %1 文字に切り詰めました。</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>件名に使えない文字を「_」に置き換えました (%1)。</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートする別のエントリに同じ日付と件名があるため、番号を付けました。</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>日記に同じ日付と件名で本文の異なるエントリがあるため、このエントリにインポート済みの印を付けました。</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>本文を 1 つのエントリに収まる %1 MB に切り詰めました。</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートを計画した後にこのエントリの本文が現れたため、何もインポートしませんでした。</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>回復用ジャーナルを削除できなかったため、次回の起動時にそのエントリがもう一度提示されます: %1</translation>
     </message>
 </context>
 <context>
@@ -648,183 +648,184 @@ Delete it for good?</source>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>何もインポートされませんでした。</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしたエントリ: %1。残すには日記を保存してください。</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリをインポートしています...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">キャンセル(&amp;C)</translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV の %1 行目が壊れています: そこで始まる引用符で囲まれたフィールドが閉じられていません。</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV の %1 行目が壊れています: 引用符で囲まれたフィールドが閉じ引用符の後も続いています。</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 行目に日付と本文の列名 (Date、Subject、Text など) がありません。</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV の %1 行目が壊れています: フィールドが %2 個ありますが、ヘッダーの列名は %3 個です。</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイルではありません。日記のエントリにはテキストしか入りません。</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、エントリ %2</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One のエクスポートではありません: Day One の JSON 形式のジャーナル (Journal.json) が含まれていません。</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>zip ファイルではないか、破損しています。</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>zip の外を指す名前 %1 が含まれているため、読み込みません。</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>含まれている %1 が %2 MB より大きいです。</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">含まれている %1 を読み込めません: zip ファイルが破損しています。</translation>
+        <translation>含まれている %1 を読み込めません: zip ファイルが破損しています。</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 のテキストではありません: バイト %1 (%2 行目) は UTF-8 の文字ではありません。</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON のバイト %1 (%2 行目) が壊れています: %3。</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付「%1」はカレンダーにない日です。</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (プレーンテキストのジャーナル)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (JSON エクスポート)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (フォルダー形式のジャーナル)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One (JSON エクスポート)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook (データフォルダー)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary (JSON エクスポート)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>日付付きのファイル (1 ファイルに 1 エントリ)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (スプレッドシート)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>- jrnl: プレーンテキストのジャーナル、JSON エクスポート、またはフォルダー形式のジャーナル (YYYY/MM/DD.txt)</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>- Day One: JSON エクスポート (zip 圧縮済みまたは展開済み)</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>- RedNotebook: データフォルダー (月ごとに 1 つの YYYY-MM.txt ファイル)</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mini Diary: JSON エクスポート</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>- 名前やパスに日付を含むファイルのフォルダー (2024-03-19.txt、2024/03/19.md、Zim ノートブックのジャーナル)</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>- CSV: 日付と本文の列名を示すヘッダー行</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムがインポートできる形式のいずれでもありません。インポートできる形式:
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのようなファイルやフォルダーはありません。</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 行目</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のエントリの日付より前にあるテキストは、どのエントリにも属しません。</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl のエクスポートではありません: エントリのリストが含まれていません。</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ %1</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary のエクスポートではありません: 日ごとのエントリが含まれていません。</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML の %1 行目 %2 列目が壊れています: %3。</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook の月のファイルではありません: 日付と本文が対応付けられていません。</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 日</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1121,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1218,11 +1219,11 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>zip ファイルを書き込めませんでした (エラー %1)。</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個を超えるファイルが含まれており、日記のバックアップとして扱える数を超えています。</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1385,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート(&amp;I)...</translation>
     </message>
 </context>
 <context>
@@ -1505,26 +1506,26 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のエントリが見つかりました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件が見つかりません</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件を読み込めません</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のエントリ本文をスキップしました</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,96 +1533,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">日付</translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">時刻</translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">件名</translation>
+        <translation>件名</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>本文の 1 行目</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>処理内容とその理由</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology インポート</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラムの日記のファイルまたはフォルダーを選んでください。</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するエントリ(&amp;E):</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するエントリ</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>途中での変更と除外したエントリ(&amp;H):</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>途中での変更と除外したエントリ</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">キャンセル(&amp;C)</translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート元(&amp;S):</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート元</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択(&amp;F)...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択(&amp;O)...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>他のプログラムの日記 (*.json *.zip *.txt *.csv *.md);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだ形式: %1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだ形式: %1。ここからは何もインポートできません:
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加: %1。日記にすでにあるためスキップ: %2。途中で変更: %3。除外: %4。</translation>
     </message>
 </context>
 <context>

@@ -129,22 +129,22 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>og %n til</numerusform>
+            <numerusform>og %n til</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettar tryggingskopien...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstar i tryggingskopien som ikkje noko innlegg i dagboka viser til, utelatne:</translation>
     </message>
 </context>
 <context>
@@ -155,31 +155,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">Det er ei privat dagbok, som vert opna med passordet sitt.</translation>
+        <translation>Det er ei privat dagbok, som vert opna med passordet sitt.</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filene i ho ville bli meir enn %1 MB utpakka, meir enn ein tryggingskopi av ei dagbok kan romma.</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip-fila vart endra medan ho vart gjenoppretta.</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje nok plass: gjenopprettinga treng %1 MB her, og disken har %2 MB ledig.</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei fil med dette namnet dukka opp medan tryggingskopien vart gjenoppretta.</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje lenger ei vanleg fil.</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desse filene kunne ikkje setjast tilbake slik dei var:</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Klokkeslett</translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Subject</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryggingskopien inneheld %1 meir enn éin gong, så han er skadd.</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Time:</source>
-        <translation>Klokkeslett:</translation>
+        <translation>Tid:</translation>
     </message>
     <message>
         <source>Subject:</source>
@@ -338,59 +338,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Kutta her: resten av denne teksten er lengre enn eit innlegg kan romma.]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>Stjernemerkt</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkje importert: %1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stikkord: %1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>importert</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det har verken tittel eller tekst.</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagboka har dette innlegget allereie; det vert hoppa over.</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det vart ikkje funne noko ledig emne for det.</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emnet vart kutta til %1 teikn.</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Teikn som eit emne ikkje kan innehalda, vart bytte ut med «_» (%1).</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eit anna innlegg i importen har same dag og emne; eit nummer vart lagt til.</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagboka har eit innlegg med same dag og emne, men med ein annan tekst; dette vert merkt som importert.</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten vart kutta til dei %1 MB eit innlegg kan romma.</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne innleggsteksten har kome til sidan importen vart planlagd; ingenting vart importert.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettingsloggen kunne ikkje fjernast, så ved neste oppstart vert innlegga i han tilbodne på nytt: %1</translation>
     </message>
 </context>
 <context>
@@ -649,183 +649,184 @@ Vil du sletta han for godt?</translation>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting vart importert.</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerte innlegg: %1. Lagra dagboka for å ta vare på dei.</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerer innlegga...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fila er feil på linje %1: eit felt i hermeteikn som byrjar der, vert aldri avslutta.</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fila er feil på linje %1: eit felt i hermeteikn held fram etter det avsluttande hermeteiknet.</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den første linja nemner ingen kolonnar for dato og tekst (slik som Date, Subject og Text).</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fila er feil på linje %1: ho har %2 felt, og overskriftsraden nemner %3.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>linje %1</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje ei tekstfil, og eit dagbokinnlegg inneheld berre tekst.</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, innlegg %2</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje ein eksport frå Day One: det inneheld ingen journal i JSON-forma til Day One (Journal.json).</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje ei zip-fil, eller ho er skadd.</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho inneheld eit namn som leier ut av zip-fila, %1, og vert ikkje lesen.</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen %1 av ho er større enn %2 MB.</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">Delen %1 av ho kan ikkje lesast: zip-fila er skadd.</translation>
+        <translation>Delen %1 av ho kan ikkje lesast: zip-fila er skadd.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje UTF-8-tekst: byte %1 (linje %2) er ikkje eit UTF-8-teikn.</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-en er feil ved byte %1 (linje %2): %3.</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoen «%1» er ingen dag i kalenderen.</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (journal i rein tekst)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (JSON-eksport)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (journal i mapper)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One (JSON-eksport)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook (datamappe)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary (JSON-eksport)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Daterte filer (eitt innlegg per fil)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (rekneark)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>- jrnl: journalen i rein tekst, JSON-eksporten eller journalen i mapper (ÅÅÅÅ/MM/DD.txt)</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>- Day One: JSON-eksporten, pakka eller utpakka</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>- RedNotebook: datamappa (ei ÅÅÅÅ-MM.txt-fil for kvar månad)</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mini Diary: JSON-eksporten</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ei mappe med filer som har datoar i namna eller stigane (2024-03-19.txt, 2024/03/19.md, journalen i ei Zim-notatbok)</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>- CSV: ein overskriftsrad som nemner kolonnane for dato og tekst</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje i noko av formata som dette programmet importerer, og dei er:
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila eller mappa finst ikkje.</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, linje %2</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst før datoen til det første innlegget høyrer ikkje til noko innlegg.</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje ein eksport frå jrnl: det inneheld inga liste over innlegg.</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>innlegg %1</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje ein eksport frå Mini Diary: det inneheld ingen innlegg etter dag.</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML-en er feil på linje %1, kolonne %2: %3.</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikkje ein månad frå RedNotebook: det knyter ingen dagar til tekstane deira.</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, dag %2</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1048,7 @@ Vil du opna den kopien? Lagra som set han då på plassen til den skadde dagboka
     </message>
     <message>
         <source>Time</source>
-        <translation>Klokkeslett</translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Subject</source>
@@ -1121,7 +1122,7 @@ Vil du opna den kopien? Lagra som set han då på plassen til den skadde dagboka
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1219,11 +1220,11 @@ Vil du opna den kopien? Lagra som set han då på plassen til den skadde dagboka
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip-fila kunne ikkje skrivast (feil %1).</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho inneheld meir enn %1 filer, meir enn ein tryggingskopi av ei dagbok kan romma.</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1386,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1401,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Klokkeslett</translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>S&amp;ubject</source>
@@ -1506,30 +1507,30 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n innlegg funne.</numerusform>
+            <numerusform>%n innlegg funne.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n manglar</numerusform>
+            <numerusform>%n manglar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kan ikkje lesast</numerusform>
+            <numerusform>%n kan ikkje lesast</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n innleggstekst hoppa over</numerusform>
+            <numerusform>%n innleggstekstar hoppa over</numerusform>
         </translation>
     </message>
 </context>
@@ -1537,96 +1538,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Dato</translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Klokkeslett</translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">Emne</translation>
+        <translation>Emne</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Første linje i teksten</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Innlegg</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Kva som skjer, og kvifor</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology Import</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel fila eller mappa til dagboka frå eit anna program.</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innlegg som skal leggjast til:</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Innlegg som skal leggjast til</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endringar undervegs og utelatne innlegg:</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Endringar undervegs og utelatne innlegg</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kjelde:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjelde</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel &amp;fil...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel ma&amp;ppe...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagbøker frå andre program (*.json *.zip *.txt *.csv *.md);;Alle filer (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese som: %1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese som: %1. Ingenting kan importerast derifrå:
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skal leggjast til: %1. Allereie i dagboka, hoppa over: %2. Endra undervegs: %3. Utelatne: %4.</translation>
     </message>
 </context>
 <context>

@@ -129,21 +129,21 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以及另外 %n 个</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复备份...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>备份中没有被其日记的任何条目引用、因而被略去的正文：</translation>
     </message>
 </context>
 <context>
@@ -154,31 +154,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">这是私密日记，需用其密码打开。</translation>
+        <translation>这是私密日记，需用其密码打开。</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的文件解压后会超过 %1 MB，超出了日记备份所能容纳的大小。</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复期间 zip 文件发生了变化。</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>空间不足：恢复需要在此处占用 %1 MB，而磁盘只有 %2 MB 可用空间。</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复备份期间出现了同名文件。</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>它已不再是普通文件。</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件无法恢复到原来的状态：</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份中多次包含 %1，因此已损坏。</translation>
     </message>
 </context>
 <context>
@@ -337,59 +337,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[在此截断：此正文的其余部分超出了一个条目所能容纳的长度。]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>已加星标</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未导入：%1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标签：%1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>已导入</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>它既没有标题也没有正文。</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>日记中已有此条目；将跳过它。</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到可用的主题。</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>其主题已截断为 %1 个字符。</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>主题不能包含的字符已替换为“_”（%1）。</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入中的另一个条目具有相同的日期和主题；已添加编号。</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>日记中已有一个日期和主题相同但正文不同的条目；此条目被标记为已导入。</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>其正文已截断为一个条目所能容纳的 %1 MB。</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>规划导入之后出现了此条目的正文；未导入任何内容。</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除恢复日志，因此下次启动时将再次提供其中的条目：%1</translation>
     </message>
 </context>
 <context>
@@ -648,183 +648,184 @@ Delete it for good?</source>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>未导入任何内容。</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>已导入的条目：%1。请保存日记以保留它们。</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入条目...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 在第 %1 行出错：从该处开始的带引号字段始终没有闭合。</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 在第 %1 行出错：带引号的字段在其闭合引号之后仍在继续。</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>其第一行没有命名日期列和正文列（例如 Date、Subject 和 Text）。</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 在第 %1 行出错：该行有 %2 个字段，而标题行命名了 %3 个。</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是文本文件，而日记条目只能包含文本。</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 个条目</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 Day One 的导出：其中没有 Day One JSON 格式的日志（Journal.json）。</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 zip 文件，或者已损坏。</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中包含一个指向 zip 之外的名称 %1，因此不读取。</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的 %1 大于 %2 MB。</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">无法读取其中的 %1：zip 文件已损坏。</translation>
+        <translation>无法读取其中的 %1：zip 文件已损坏。</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 UTF-8 文本：字节 %1（第 %2 行）不是 UTF-8 字符。</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 在字节 %1（第 %2 行）处出错：%3。</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>其日期“%1”不是日历中的日子。</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (纯文本日志)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (JSON 导出)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (文件夹日志)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One (JSON 导出)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook (数据文件夹)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary (JSON 导出)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>带日期的文件 (每个文件一个条目)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (电子表格)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>- jrnl：其纯文本日志、JSON 导出或文件夹日志（YYYY/MM/DD.txt）</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>- Day One：其 JSON 导出，压缩或解压均可</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>- RedNotebook：其数据文件夹（每月一个 YYYY-MM.txt 文件）</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mini Diary：其 JSON 导出</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>- 名称或路径中带有日期的文件所在的文件夹（2024-03-19.txt、2024/03/19.md、Zim 笔记本的日志）</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>- CSV：命名日期列和正文列的标题行</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>它不属于本程序可导入的任何格式，这些格式是：
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有这个文件或文件夹。</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个条目的日期之前的文本不属于任何条目。</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 jrnl 的导出：其中没有条目列表。</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个条目</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 Mini Diary 的导出：其中没有按日期排列的条目。</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML 在第 %1 行第 %2 列出错：%3。</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 RedNotebook 的月份文件：其中没有把日期对应到正文。</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2 日</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1121,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1218,11 +1219,11 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 zip 文件（错误 %1）。</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中包含超过 %1 个文件，超出了日记备份所能容纳的数量。</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1385,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)...</translation>
     </message>
 </context>
 <context>
@@ -1505,26 +1506,26 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>找到 %n 个条目。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个缺失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个无法读取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>跳过了 %n 个条目正文</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,96 +1533,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">日期</translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">主题</translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>正文第一行</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>条目</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>发生了什么，以及原因</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology 导入</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择其他程序的日记文件或文件夹。</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>要添加的条目(&amp;E)：</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>要添加的条目</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>导入过程中的更改和略去的条目(&amp;H)：</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>导入过程中的更改和略去的条目</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源(&amp;S)：</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件(&amp;F)...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹(&amp;O)...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>其他程序的日记 (*.json *.zip *.txt *.csv *.md);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>读取为：%1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>读取为：%1。无法从中导入任何内容：
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>要添加：%1。已在日记中，跳过：%2。导入过程中有更改：%3。略去：%4。</translation>
     </message>
 </context>
 <context>

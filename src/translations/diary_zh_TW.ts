@@ -129,21 +129,21 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以及另外 %n 個</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在還原備份...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>備份中沒有被其日記的任何項目參照、因而被略去的內文：</translation>
     </message>
 </context>
 <context>
@@ -154,31 +154,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">這是私人日記，需以其密碼開啟。</translation>
+        <translation>這是私人日記，需以其密碼開啟。</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的檔案解壓縮後會超過 %1 MB，超出日記備份所能容納的大小。</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>還原期間 zip 檔案有所變更。</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>空間不足：還原需要在此處使用 %1 MB，而磁碟只剩 %2 MB 可用空間。</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>還原備份期間出現了同名的檔案。</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>它已不再是一般檔案。</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>以下檔案無法回復到原本的狀態：</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份中多次包含 %1，因此已損毀。</translation>
     </message>
 </context>
 <context>
@@ -337,59 +337,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[在此截斷：此內文的其餘部分超出一個項目所能容納的長度。]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>已加星號</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未匯入：%1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤：%1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯入</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>它既沒有標題也沒有內文。</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>日記中已有此項目；將略過它。</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到可用的主旨。</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>其主旨已截斷為 %1 個字元。</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>主旨不能包含的字元已取代為「_」（%1）。</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入中的另一個項目具有相同的日期和主旨；已加上編號。</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>日記中已有一個日期和主旨相同但內文不同的項目；此項目被標示為已匯入。</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>其內文已截斷為一個項目所能容納的 %1 MB。</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>規劃匯入之後出現了此項目的內文；未匯入任何內容。</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移除復原記錄，因此下次啟動時會再次提供其中的項目：%1</translation>
     </message>
 </context>
 <context>
@@ -648,183 +648,184 @@ Delete it for good?</source>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>未匯入任何內容。</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯入的項目：%1。請儲存日記以保留它們。</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入項目...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 在第 %1 行出錯：從該處開始的加引號欄位始終沒有結束。</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 在第 %1 行出錯：加引號的欄位在其結束引號之後仍繼續。</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>其第一行沒有命名日期欄和內文欄（例如 Date、Subject 和 Text）。</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 在第 %1 行出錯：該行有 %2 個欄位，而標頭列命名了 %3 個。</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是文字檔，而日記項目只能包含文字。</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 個項目</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 Day One 的匯出：其中沒有 Day One JSON 格式的日誌（Journal.json）。</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 zip 檔案，或已損毀。</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中包含一個指向 zip 之外的名稱 %1，因此不讀取。</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的 %1 大於 %2 MB。</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">無法讀取其中的 %1：zip 檔案已損毀。</translation>
+        <translation>無法讀取其中的 %1：zip 檔案已損毀。</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 UTF-8 文字：位元組 %1（第 %2 行）不是 UTF-8 字元。</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 在位元組 %1（第 %2 行）處出錯：%3。</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>其日期「%1」不是日曆上的日子。</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (純文字日誌)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (JSON 匯出)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (資料夾日誌)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One (JSON 匯出)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook (資料存放資料夾)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary (JSON 匯出)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>附日期的檔案 (每個檔案一個項目)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (試算表)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>- jrnl：其純文字日誌、JSON 匯出或資料夾日誌（YYYY/MM/DD.txt）</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>- Day One：其 JSON 匯出，壓縮或解壓縮皆可</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>- RedNotebook：其資料存放資料夾（每月一個 YYYY-MM.txt 檔案）</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mini Diary：其 JSON 匯出</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>- 名稱或路徑中含有日期的檔案所在的資料夾（2024-03-19.txt、2024/03/19.md、Zim 筆記本的日誌）</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>- CSV：命名日期欄與內文欄的標頭列</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>它不屬於本程式可匯入的任何格式，這些格式是：
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有這個檔案或資料夾。</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一個項目的日期之前的文字不屬於任何項目。</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 jrnl 的匯出：其中沒有項目清單。</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 個項目</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 Mini Diary 的匯出：其中沒有按日期排列的項目。</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML 在第 %1 行第 %2 欄出錯：%3。</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 RedNotebook 的月份檔案：其中沒有將日期對應到內文。</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2 日</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1121,7 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1218,11 +1219,11 @@ Open that copy? Save As then puts it in the damaged diary&apos;s place.</source>
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 zip 檔案（錯誤 %1）。</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中包含超過 %1 個檔案，超出日記備份所能容納的數量。</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1385,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入(&amp;I)...</translation>
     </message>
 </context>
 <context>
@@ -1505,26 +1506,26 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>找到 %n 個項目。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個遺失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個無法讀取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>略過了 %n 個項目內文</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,96 +1533,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">日期</translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">主旨</translation>
+        <translation>主旨</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>內文第一行</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>發生了什麼，以及原因</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology 匯入</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇其他程式的日記檔案或資料夾。</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>要加入的項目(&amp;E)：</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>要加入的項目</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入過程中的變更和略去的項目(&amp;H)：</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入過程中的變更和略去的項目</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>來源(&amp;S)：</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>來源</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇檔案(&amp;F)...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾(&amp;O)...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>其他程式的日記 (*.json *.zip *.txt *.csv *.md);;所有檔案 (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取為：%1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取為：%1。無法從中匯入任何內容：
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>要加入：%1。已在日記中，略過：%2。匯入過程中有變更：%3。略去：%4。</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,19 @@
 #include "fixedplaces.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace
 {
 
 const char *const placeProperty = "diaryPlaceFromLeft";
 const char *const followedProperty = "diaryPlacesFollowed";
+const char *const linePlaceProperty = "diaryLinePlaceFromLeft";
 
 QRect shownPlace(const QWidget *control, const QRect &fromLeft)
 {
@@ -58,4 +62,23 @@ QRect placeOf(const QWidget *control)
 {
     const QVariant fromLeft = control->property(placeProperty);
     return fromLeft.isValid() ? fromLeft.toRect() : control->geometry();
+}
+
+void placeLine(QLabel *label, const QRect &fromLeft)
+{
+    label->setProperty(linePlaceProperty, fromLeft);
+    refitLine(label);
+}
+
+void refitLine(QLabel *label)
+{
+    QRect fromLeft = label->property(linePlaceProperty).toRect();
+    // The laid-out line takes the height of every font its characters come
+    // from; the font's own height alone leaves out the fallback fonts.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int line =
+        std::max(metrics.height(), metrics.size(Qt::TextShowMnemonic, label->text()).height());
+    const int frame = label->height() - label->contentsRect().height();
+    fromLeft.setHeight(std::max(fromLeft.height(), line + frame));
+    place(label, fromLeft);
 }

@@ -172,7 +172,7 @@ QRect MonthCalendar::placed(int left, int top, int width, int height) const
 void MonthCalendar::createHeader()
 {
     lblDate = newBorderedLabel(this, QStringLiteral("lblDate"), 12);
-    place(lblDate, placed(120, 1200, 8415, 375));
+    placeLine(lblDate, placed(120, 1200, 8415, 375));
 
     cmdToday = new QPushButton(tr("Today"), this);
     cmdToday->setObjectName(QStringLiteral("cmdToday"));
@@ -180,7 +180,7 @@ void MonthCalendar::createHeader()
     connect(cmdToday, &QPushButton::clicked, this, &MonthCalendar::today);
 
     lblMonth = newBorderedLabel(this, QStringLiteral("lblMonth"), 12);
-    place(lblMonth, placed(2400, 1680, 2895, 375));
+    placeLine(lblMonth, placed(2400, 1680, 2895, 375));
 
     HSMonth = new StepBar(Qt::Horizontal, this);
     HSMonth->setObjectName(QStringLiteral("HSMonth"));
@@ -244,6 +244,8 @@ void MonthCalendar::DrawCalendar()
     const RegionalSettings &regional = environment_.regional();
     lblDate->setText(regional.longDate(selectedDate_));
     lblMonth->setText(regional.toLower(regional.monthName(selectedDate_.month())));
+    refitLine(lblDate);
+    refitLine(lblMonth);
     lblYear->setText(QStringLiteral("%1").arg(selectedDate_.year(), 4, 10, QLatin1Char('0')));
 
     const QColor face = palette().color(QPalette::Button);
@@ -326,6 +328,7 @@ void MonthCalendar::dayClicked(int index)
     showAsSelected(cell);
     selectedDate_ = QDate(selectedDate_.year(), selectedDate_.month(), cell->text().toInt());
     lblDate->setText(environment_.regional().longDate(selectedDate_));
+    refitLine(lblDate);
 }
 
 void MonthCalendar::clearCellBackgrounds()
