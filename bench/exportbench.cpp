@@ -40,7 +40,10 @@ void run(benchmark::State &state, int entries, QWidget *window, const Diary &dia
         QFile::remove(path);
         std::optional<Result<ExportCommand::Exported>> exported;
         timed(state, commandName, entries, [&] {
-            exported = exporting.exportTo(path, DiaryExport::Format::Markdown, std::nullopt);
+            // The command reads the date keys once, and chooses the entries.
+            exported = exporting.exportTo(
+                path, DiaryExport::Format::Markdown,
+                DiaryExport::select(DiaryExport::datesOf(diary, environment.regional())));
         });
         if (!exported->ok() || exported->value().summary.entries != diary.entryCount() ||
             exported->value().summary.unreadable != 0)

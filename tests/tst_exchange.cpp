@@ -168,7 +168,7 @@ void tst_Exchange::exportOrder()
     if (from.isValid())
         days = DiaryExport::Days{from, to};
     const DiaryExport::Selection selection =
-        DiaryExport::select(diary, RegionalSettings(QLocale(locale)), days);
+        DiaryExport::select(DiaryExport::datesOf(diary, RegionalSettings(QLocale(locale))), days);
     QStringList subjects;
     for (const int row : selection.rows)
         subjects.append(diary.cell(row, Diary::SubjectColumn));

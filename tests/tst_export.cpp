@@ -218,7 +218,9 @@ void tst_Export::cancelLeavesNoFile()
     command.setProgressDelay(0);
     CancelOnShow cancel;
     qApp->installEventFilter(&cancel);
-    const auto exported = command.exportTo(path, Format::Markdown, std::nullopt);
+    const auto exported = command.exportTo(
+        path, Format::Markdown,
+        DiaryExport::select(DiaryExport::datesOf(test_->diary(), test_->environment().regional())));
     qApp->removeEventFilter(&cancel);
     QVERIFY(exported.ok());
     QVERIFY(exported->summary.cancelled);

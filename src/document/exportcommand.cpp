@@ -37,7 +37,9 @@ ExportCommand::ExportCommand(QWidget *window, const Diary &diary, const Environm
 void ExportCommand::run()
 {
     const RegionalSettings &regional = environment_.regional();
-    if (DiaryExport::select(diary_, regional).rows.empty()) {
+    // Every date key is read once, for the range offered and the entries chosen.
+    const DiaryExport::DatedRows dated = DiaryExport::datesOf(diary_, regional);
+    if (DiaryExport::select(dated).rows.empty()) {
         tell(tr("The diary holds no entries to export."), false);
         return;
     }
@@ -49,32 +51,31 @@ void ExportCommand::run()
                                "them in the clear?"),
                             tr("Export")))
         return;
-    const std::optional<DiaryExport::Days> span = DiaryExport::daysOf(diary_, regional);
+    const std::optional<DiaryExport::Days> span = DiaryExport::daysOf(dated);
     const QDate today = environment_.today();
     frmExport options(span ? span->first : today, span ? span->last : today, regional.locale(),
                       window_);
     if (options.exec() != QDialog::Accepted)
         return;
-    if (DiaryExport::select(diary_, regional, options.days()).rows.empty()) {
+    const DiaryExport::Selection selection = DiaryExport::select(dated, options.days());
+    if (selection.rows.empty()) {
         tell(tr("No entry falls on the days chosen."), false);
         return;
     }
     const QString path = chooseFile(options.format());
     if (path.isEmpty())
         return;
-    const Result<Exported> exported = exportTo(path, options.format(), options.days());
+    const Result<Exported> exported = exportTo(path, options.format(), selection);
     if (!exported.ok())
         tell(tr("Nothing was exported.") + QStringLiteral("\n\n") + exported.message(), true);
     else if (!exported->summary.cancelled)
         tellExported(path, exported.value());
 }
 
-Result<ExportCommand::Exported>
-ExportCommand::exportTo(const QString &path, DiaryExport::Format format,
-                        const std::optional<DiaryExport::Days> &days)
+Result<ExportCommand::Exported> ExportCommand::exportTo(const QString &path,
+                                                        DiaryExport::Format format,
+                                                        const DiaryExport::Selection &selection)
 {
-    const DiaryExport::Selection selection =
-        DiaryExport::select(diary_, environment_.regional(), days);
     const int total = int(selection.rows.size());
     const QString title = diary_.fileName().isEmpty() ? tr("Untitled diary")
                                                       : QFileInfo(diary_.fileName()).fileName();

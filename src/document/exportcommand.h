@@ -31,7 +31,7 @@ public:
         int undated = 0;
     };
     Result<Exported> exportTo(const QString &path, DiaryExport::Format format,
-                              const std::optional<DiaryExport::Days> &days);
+                              const DiaryExport::Selection &selection);
 
     // How long an export runs before its progress shows, in milliseconds.
     void setProgressDelay(int milliseconds) { progressDelay_ = milliseconds; }

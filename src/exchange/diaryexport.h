@@ -34,9 +34,18 @@ struct Days {
     QDate last;
 };
 
-// The first and the last day of the entries whose date can be read by the
-// regional settings (EntryNames::DateKeyReader); none when there are none.
-std::optional<Days> daysOf(const Diary &diary, const RegionalSettings &regional);
+// The day of each entry row, its date key read once by the regional settings
+// (EntryNames::DateKeyReader) for every choice an export makes: invalid
+// where the key cannot be read so. A blank row is none.
+struct DatedRows {
+    std::vector<QDate> days;
+    std::vector<bool> blank;
+};
+DatedRows datesOf(const Diary &diary, const RegionalSettings &regional);
+
+// The first and the last day of the entries whose date can be read; none when
+// there are none.
+std::optional<Days> daysOf(const DatedRows &rows);
 
 struct Selection {
     // Rows of the diary in the order they are written out.
@@ -49,8 +58,7 @@ struct Selection {
 // date, the entries of one day in the grid's order, and after them those
 // whose date cannot be read, in the grid's order. With days, only the entries
 // of those days.
-Selection select(const Diary &diary, const RegionalSettings &regional,
-                 const std::optional<Days> &days = std::nullopt);
+Selection select(const DatedRows &rows, const std::optional<Days> &days = std::nullopt);
 
 struct Summary {
     int entries = 0;

@@ -8,12 +8,25 @@
 namespace DiaryExport
 {
 
-std::optional<Days> daysOf(const Diary &diary, const RegionalSettings &regional)
+DatedRows datesOf(const Diary &diary, const RegionalSettings &regional)
 {
     const EntryNames::DateKeyReader reader(regional);
-    std::optional<Days> days;
+    DatedRows rows;
+    rows.days.reserve(std::size_t(diary.entryCount()));
+    rows.blank.reserve(std::size_t(diary.entryCount()));
     for (int row = 0; row < diary.entryCount(); ++row) {
-        const QDate day = reader.dayOf(diary.cell(row, Diary::DateColumn));
+        const QString key = diary.cell(row, Diary::DateColumn);
+        rows.blank.push_back(key.isEmpty() && diary.cell(row, Diary::TimeColumn).isEmpty() &&
+                             diary.cell(row, Diary::SubjectColumn).isEmpty());
+        rows.days.push_back(rows.blank.back() ? QDate() : reader.dayOf(key));
+    }
+    return rows;
+}
+
+std::optional<Days> daysOf(const DatedRows &rows)
+{
+    std::optional<Days> days;
+    for (const QDate day : rows.days) {
         if (!day.isValid())
             continue;
         if (!days)
@@ -24,27 +37,23 @@ std::optional<Days> daysOf(const Diary &diary, const RegionalSettings &regional)
     return days;
 }
 
-Selection select(const Diary &diary, const RegionalSettings &regional,
-                 const std::optional<Days> &days)
+Selection select(const DatedRows &rows, const std::optional<Days> &days)
 {
-    const EntryNames::DateKeyReader reader(regional);
     struct Dated {
         qint64 day;
         int row;
     };
     std::vector<Dated> dated;
     std::vector<int> undated;
-    dated.reserve(std::size_t(diary.entryCount()));
-    for (int row = 0; row < diary.entryCount(); ++row) {
-        const QString &key = diary.cell(row, Diary::DateColumn);
-        if (key.isEmpty() && diary.cell(row, Diary::TimeColumn).isEmpty() &&
-            diary.cell(row, Diary::SubjectColumn).isEmpty())
+    dated.reserve(rows.days.size());
+    for (std::size_t row = 0; row < rows.days.size(); ++row) {
+        if (rows.blank[row])
             continue;
-        const QDate day = reader.dayOf(key);
+        const QDate day = rows.days[row];
         if (!day.isValid())
-            undated.push_back(row);
+            undated.push_back(int(row));
         else if (!days || (day >= days->first && day <= days->last))
-            dated.push_back({day.toJulianDay(), row});
+            dated.push_back({day.toJulianDay(), int(row)});
     }
     std::stable_sort(dated.begin(), dated.end(),
                      [](const Dated &a, const Dated &b) { return a.day < b.day; });
