@@ -15,28 +15,58 @@ struct Texts {
 
 } // namespace
 
-Result<QString> data(QStandardPaths::StandardLocation location)
-{
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    QString folder = qEnvironmentVariable("XDG_DATA_HOME");
+namespace
+{
+
+// The base folder that the variable names, or else the one under HOME.
+Result<QString> baseFolder(const char *variable, const char *underHome)
+{
+    QString folder = qEnvironmentVariable(variable);
     if (!QDir::isAbsolutePath(folder)) {
         const QString home = qEnvironmentVariable("HOME");
         if (!QDir::isAbsolutePath(home))
             return Failure{Texts::tr("Your data folder is not known: HOME (\"%1\") is not an "
                                      "absolute path.")
                                .arg(home)};
-        folder = home + QStringLiteral("/.local/share");
+        folder = home + QLatin1String(underHome);
     }
-    folder = QDir::cleanPath(folder);
-    if (location == QStandardPaths::GenericDataLocation)
-        return folder;
-    // Where Qt puts the program's own data in it.
+    return QDir::cleanPath(folder);
+}
+
+// Where Qt puts the program's own data in a base folder.
+QString programFolderIn(QString folder)
+{
     for (const QString &part :
          {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
         if (!part.isEmpty())
             folder += u'/' + part;
     }
     return folder;
+}
+
+} // namespace
+#endif
+
+Result<QString> localState()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const Result<QString> base = baseFolder("XDG_STATE_HOME", "/.local/state");
+    if (!base.ok())
+        return base;
+    return programFolderIn(base.value());
+#else
+    return data(QStandardPaths::AppLocalDataLocation);
+#endif
+}
+
+Result<QString> data(QStandardPaths::StandardLocation location)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const Result<QString> base = baseFolder("XDG_DATA_HOME", "/.local/share");
+    if (!base.ok() || location == QStandardPaths::GenericDataLocation)
+        return base;
+    return programFolderIn(base.value());
 #else
     const QString folder = QStandardPaths::writableLocation(location);
     if (!QDir::isAbsolutePath(folder))

@@ -17,4 +17,10 @@ namespace UserFolders
 // XDG_DATA_HOME counts as unset, as the desktop's base folders have it.
 Result<QString> data(QStandardPaths::StandardLocation location);
 
+// The program's folder for what belongs to this computer alone and is never
+// synced or roamed: the desktop's state folder (XDG_STATE_HOME, else
+// ~/.local/state), or on Windows the local application data. A user who
+// syncs the data folder, where the entry texts live, takes none of it along.
+Result<QString> localState();
+
 } // namespace UserFolders
