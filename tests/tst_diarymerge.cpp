@@ -1,3 +1,4 @@
+#include "core/conflictcopies.h"
 #include "core/diarymerge.h"
 
 #include <QTest>
@@ -38,6 +39,8 @@ class tst_DiaryMerge : public QObject
 private slots:
     void merge_data();
     void merge();
+    void conflictCopyNames_data();
+    void conflictCopyNames();
 };
 
 void tst_DiaryMerge::merge_data()
@@ -120,6 +123,40 @@ void tst_DiaryMerge::merge()
                      conflict.theirs.subject + u' ' + conflict.theirs.time);
     QCOMPARE(asked, conflicts);
     QCOMPARE(rowsOf(merge.result(choices)), merged);
+}
+
+void tst_DiaryMerge::conflictCopyNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("original");
+
+    QTest::newRow("Syncthing") << "week.sync-conflict-20260507-101500-ABCD234.dry"
+                               << "week.dry";
+    QTest::newRow("Syncthing, a date key with dots")
+        << "lunch 07.12.2026.sync-conflict-20261207-190531-Q7ZK3ME.txt"
+        << "lunch 07.12.2026.txt";
+    QTest::newRow("Syncthing, no extension")
+        << "notes.sync-conflict-20260507-101500-ABCD234" << "notes";
+    QTest::newRow("Syncthing, a copy of a copy")
+        << "week.sync-conflict-20260507-101500-ABCD234.sync-conflict-20260508-090000-XYZ2345.dry"
+        << "week.dry";
+    QTest::newRow("Nextcloud") << "lunch 5-7-2026 (conflicted copy 2026-05-07 101500).txt"
+                               << "lunch 5-7-2026.txt";
+    QTest::newRow("Dropbox") << "week (Anna's conflicted copy 2026-05-07).dry" << "week.dry";
+    QTest::newRow("Dropbox, numbered") << "week (Anna's conflicted copy 2026-05-07 (1)).dry"
+                                       << "week.dry";
+    QTest::newRow("a subject that only looks like one")
+        << "conflicted copy 5-7-2026.txt" << QString();
+    QTest::newRow("a date that is not one")
+        << "week.sync-conflict-2026057-101500-ABCD234.dry" << QString();
+    QTest::newRow("a plain diary") << "week.dry" << QString();
+}
+
+void tst_DiaryMerge::conflictCopyNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, original);
+    QCOMPARE(ConflictCopies::originalOf(name), original);
 }
 
 QTEST_GUILESS_MAIN(tst_DiaryMerge)

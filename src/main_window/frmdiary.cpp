@@ -7,6 +7,7 @@
 #include "core/entrytexts.h"
 #include "core/environment.h"
 #include "document/backupcommand.h"
+#include "document/diarywatcher.h"
 #include "document/exportcommand.h"
 #include "document/filecommands.h"
 #include "document/passwordcommands.h"
@@ -23,6 +24,7 @@
 #include "widgets/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -72,6 +74,10 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     backups_ = std::make_unique<BackupCommand>(this, diary_, environment_, *files_);
     // The texts are read at the first search, and kept for the next one.
     entryTexts_ = new EntryTexts(diary_, environment_, this);
+    watcher_ = new DiaryWatcher(this, diary_, *Grid, environment_, *files_, [this] {
+        return runningCommands_ == 0 && !QApplication::activeModalWidget();
+    });
+    connect(watcher_, &DiaryWatcher::noteChanged, this, &frmDiary::showFileName);
     createMenus();
     resize(px(clientWidth), px(clientHeight) + menuBar()->sizeHint().height());
 
@@ -261,8 +267,12 @@ void frmDiary::showFileName()
 {
     const QString fileName = diary_.fileName();
     const QString shown = fileName.isEmpty() ? tr(untitled) : fileName;
-    setWindowTitle(tr(captionPrefix) +
-                   (diary_.isPrivate() ? tr("%1 (private)").arg(shown) : shown));
+    QString caption =
+        tr(captionPrefix) + (diary_.isPrivate() ? tr("%1 (private)").arg(shown) : shown);
+    // What happened to the file on disk, until the next change here.
+    if (watcher_ && !watcher_->note().isEmpty())
+        caption = tr("%1 (%2)").arg(caption, watcher_->note());
+    setWindowTitle(caption);
 }
 
 QDate frmDiary::SelectedDate() const
@@ -315,6 +325,15 @@ void frmDiary::closeEvent(QCloseEvent *event)
     // Saved, or the user chose to drop the changes: nothing is left to recover.
     journal_->discard();
     event->accept();
+}
+
+// Coming back to the window, the user may have saved on another computer
+// meanwhile.
+void frmDiary::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && watcher_)
+        watcher_->check();
 }
 
 template <typename Command> void frmDiary::run(Command command)

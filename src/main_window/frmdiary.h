@@ -8,6 +8,7 @@
 class BackupCommand;
 class Diary;
 class DiaryJournal;
+class DiaryWatcher;
 class EntryCommands;
 class EntryDays;
 class EntryGrid;
@@ -39,6 +40,8 @@ public:
     ~frmDiary() override;
 
     EntryGrid *grid() const { return Grid; }
+    // What keeps the diary in step with its file when it changes on disk.
+    DiaryWatcher *watcher() const { return watcher_; }
     QDate SelectedDate() const;
 
     // Opens the entry of the grid's current row in the entry dialog.
@@ -56,6 +59,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createMenus();
@@ -100,5 +104,6 @@ private:
     std::unique_ptr<ExportCommand> exports_;
     std::unique_ptr<BackupCommand> backups_;
     std::unique_ptr<DiaryJournal> journal_;
+    DiaryWatcher *watcher_ = nullptr;
     int runningCommands_ = 0;
 };

@@ -17,4 +17,10 @@ void notify(QWidget *parent, const QString &text, const QString &caption, Icon i
 // A question with Yes and No buttons, the question icon and Yes as the default.
 bool askYesNo(QWidget *parent, const QString &text, const QString &caption);
 
+// Two versions of one thing, this computer's and another's: a question with
+// Keep Mine, Keep Theirs, Keep Both and Cancel, Keep Both as the default, so
+// that Enter loses nothing; Escape cancels.
+enum class Keep { Mine, Theirs, Both, Cancel };
+Keep askKeep(QWidget *parent, const QString &text, const QString &caption);
+
 } // namespace Messages
