@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openbox \
     clang libbenchmark-dev libxcb1-dev \
     dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool qt6ct unzip \
-    libenchant-2-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
+    libenchant-2-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es syncthing
 # The sanitizer and fuzzer runtime of the clang that is installed.
 install_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 

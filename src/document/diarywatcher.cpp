@@ -220,6 +220,11 @@ QList<DiaryWatcher::TextCopy> DiaryWatcher::textCopies(const QStringList &paths)
 
 void DiaryWatcher::mergeCopies(const QStringList &diaryCopies, const QList<TextCopy> &textCopies)
 {
+    // The file may have been replaced since the question was asked: the
+    // copies are merged into what it holds now.
+    if (!diaryCopies.isEmpty() && !diary_.isModified() &&
+        diary_.fileStamp().changedOnDisk(diary_.fileName()))
+        reload();
     DiaryMerging merging(window_, diary_, grid_, environment_);
     QStringList merged;
     changingRows_ = true;
