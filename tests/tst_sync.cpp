@@ -1,5 +1,8 @@
 #include "core/diary.h"
+#include "core/diaryfile.h"
 #include "core/environment.h"
+#include "core/privatediaryfile.h"
+#include "core/privateheader.h"
 #include "main_window/frmdiary.h"
 #include "support/entrydialog.h"
 #include "support/messagetexts.h"
@@ -64,6 +67,7 @@ private slots:
     void entryTextChangedWhileOpen();
     void conflictCopiesAreOffered_data();
     void conflictCopiesAreOffered();
+    void privateDiaryIsMergedWithItsKey();
     void journalsStayOutOfTheDataFolder();
 
 private:
@@ -241,6 +245,36 @@ void tst_Sync::conflictCopiesAreOffered()
     QCOMPARE(fileBytes(textFile), QByteArray("there\r\n"));
     QVERIFY(!QFile::exists(diaryCopy));
     QVERIFY(!QFile::exists(textCopy));
+}
+
+// The other computer's version of a private diary is read with the diary's
+// own key, and what Save writes is sealed with it still.
+void tst_Sync::privateDiaryIsMergedWithItsKey()
+{
+    auto protection = PrivateHeader::protect(QStringLiteral("pass word"), KeyLimits::smallest());
+    QVERIFY(protection.ok());
+    const SharedSeal seal = std::make_shared<const PrivateSeal>(
+        PrivateSeal{protection.value().header, std::move(protection.value().key)});
+    Diary elsewhere;
+    elsewhere.load({}, diaryPath(), {}, seal);
+    elsewhere.addEntry({"12-7-2026", "7:05:31 PM", "dentist"});
+    QVERIFY(DiaryFile::save(elsewhere, diaryPath()).ok());
+    QVERIFY(PrivateDiaryFile::open(test_->diary(), diaryPath(), seal, test_->environment()).ok());
+
+    test_->diary().addEntry({"12-9-2026", "1:00:00 PM", "lunch"});
+    elsewhere.addEntry({"12-8-2026", "9:00:00 AM", "car"});
+    QVERIFY(DiaryFile::save(elsewhere, diaryPath()).ok());
+    ModalDialogs saving;
+    test_->triggerMenu(Menu::FileSave);
+    VERIFY_DIALOGS(saving);
+
+    QVERIFY(PrivateDiaryFile::isPrivate(diaryPath()));
+    DiaryRecords saved;
+    FileStamp stamp;
+    QVERIFY(PrivateDiaryFile::read(diaryPath(), *seal, saved, stamp).ok());
+    QByteArray records;
+    saved.writeRecords(0, saved.count(), records);
+    QCOMPARE(records, dentist + lunch + car);
 }
 
 // The data folder holds the entry texts and is what a user syncs: the

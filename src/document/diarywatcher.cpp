@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QWidget>
 
 namespace
 {
@@ -43,8 +44,8 @@ struct DiaryWatcher::TextCopy {
 DiaryWatcher::DiaryWatcher(QWidget *window, Diary &diary, EntryGrid &grid,
                            const Environment &environment, FileCommands &files,
                            std::function<bool()> mayAct)
-    : window_(window), diary_(diary), grid_(grid), environment_(environment), files_(files),
-      mayAct_(std::move(mayAct))
+    : QObject(window), window_(window), diary_(diary), grid_(grid), environment_(environment),
+      files_(files), mayAct_(std::move(mayAct))
 {
     settle_.setSingleShot(true);
     connect(&settle_, &QTimer::timeout, this, &DiaryWatcher::check);

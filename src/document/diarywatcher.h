@@ -28,7 +28,8 @@ class DiaryWatcher : public QObject
     Q_OBJECT
 
 public:
-    // mayAct tells whether the window is free to change the diary or ask:
+    // A child of window. mayAct tells whether the window is free to change
+    // the diary or ask:
     // no command and no dialog of it is running.
     DiaryWatcher(QWidget *window, Diary &diary, EntryGrid &grid, const Environment &environment,
                  FileCommands &files, std::function<bool()> mayAct);
