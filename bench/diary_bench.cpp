@@ -17,6 +17,7 @@
 #include "core/entrytextfile.h"
 #include "core/entrytexts.h"
 #include "core/environment.h"
+#include "document/diarywatcher.h"
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
 #include "exportbench.h"
@@ -150,7 +151,7 @@ const Environment &environment()
 
 FileCommands fileCommands()
 {
-    return FileCommands(&window(), diary(), grid());
+    return FileCommands(&window(), diary(), grid(), environment());
 }
 
 EntryCommands entryCommands()
@@ -228,6 +229,35 @@ void benchOpen(benchmark::State &state, int entries)
     }
 }
 
+// Another computer saved the diary and the sync tool renamed its file into
+// place: the window notices it and shows the rows read again, the current
+// entry kept current. Timed from the look at the file until the grid shows
+// that entry; the search for conflict copies that follows is not part of it.
+void benchNoticeChange(benchmark::State &state, int entries)
+{
+    openDiary(entries);
+    const QString path = setup->diaryFiles.at(entries);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the diary of %d entries cannot be read", entries);
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QString incoming = path + QStringLiteral(".incoming");
+    for (auto _ : state) {
+        grid().setCurrentCell(entries - 1, Diary::SubjectColumn);
+        QFile written(incoming);
+        if (!written.open(QIODevice::WriteOnly) || written.write(bytes) != bytes.size())
+            qFatal("the diary of %d entries cannot be written again", entries);
+        written.close();
+        QFile::remove(path);
+        QFile::rename(incoming, path);
+        timed(state, "Notice a change", entries, [] { window().watcher()->check(); });
+        if (diary().entryCount() != entries || grid().currentRow() != entries - 1 ||
+            diary().fileStamp().changedOnDisk(path))
+            qFatal("the change was not shown");
+    }
+}
+
 void benchSave(benchmark::State &state, int entries)
 {
     openDiary(entries);
@@ -277,7 +307,7 @@ void benchSaveNewEntryWithJournal(benchmark::State &state, int entries)
     Diary diary;
     frmDiary window(diary, journaling);
     EntryGrid &grid = *window.grid();
-    FileCommands(&window, diary, grid).openDiaryFile(setup->diaryFiles.at(entries));
+    FileCommands(&window, diary, grid, journaling).openDiaryFile(setup->diaryFiles.at(entries));
     EntryCommands commands(&window, diary, grid, journaling);
     const BenchDiaries::Entry first = BenchDiaries::entry(0);
     const EntryDraft draft{first.dateKey, first.time, QStringLiteral("a journaled entry"),
@@ -594,6 +624,7 @@ void registerBenchmarks(const std::vector<int> &sizes)
         add("Encode and write", entries, benchEncodeAndWrite);
         add("Open", entries, benchOpen);
         add("Save", entries, benchSave);
+        add("Notice a change", entries, benchNoticeChange);
         add("Entry save (new)", entries, benchSaveNewEntry);
         add("Entry save (journal)", entries, benchSaveNewEntryWithJournal);
         add("Entry save (overwrite)", entries, benchOverwriteEntry);
@@ -649,7 +680,7 @@ int measureMemory(int entries)
     Diary diary;
     auto shown = showWindow(diary, environment);
     if (entries > 0) {
-        FileCommands(shown.get(), diary, *shown->grid()).openDiaryFile(path);
+        FileCommands(shown.get(), diary, *shown->grid(), environment).openDiaryFile(path);
         FirstPaint painted(shown->grid()->viewport());
         shown->grid()->viewport()->update();
         painted.wait();

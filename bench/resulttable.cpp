@@ -23,6 +23,8 @@ struct TextMemory {
 std::vector<std::function<QString(const LimitCheck &)>> sections;
 
 constexpr double openRatioLimit = 1.5;
+// Noticing that the file changed on disk and showing it again, against Open.
+constexpr double noticeRatioLimit = 2;
 constexpr double saveRatioLimit = 1.5;
 constexpr double singleRatioLimit = 5;
 constexpr double singleMillisecondsLimit = 50;
@@ -219,6 +221,10 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
                      timeOf(QStringLiteral("Open"), size) /
                          timeOf(QStringLiteral("Bare decode"), size),
                      openRatioLimit);
+    checks.check(QStringLiteral("Notice a change / Open") + at,
+                 timeOf(QStringLiteral("Notice a change"), largest) /
+                     timeOf(QStringLiteral("Open"), largest),
+                 noticeRatioLimit);
     checks.check(QStringLiteral("Save / encode and write") + at,
                  timeOf(QStringLiteral("Save"), largest) /
                      timeOf(QStringLiteral("Encode and write"), largest),

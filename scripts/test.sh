@@ -12,7 +12,7 @@ install_packages "${build_packages[@]}" xvfb x11-utils xauth poppler-utils openb
     clang libbenchmark-dev libxcb1-dev \
     dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base xdotool qt6ct unzip \
     libenchant-2-dev hunspell-en-us hunspell-de-de hunspell-fr hunspell-es strace \
-    fonts-noto-core fonts-noto-cjk
+    fonts-noto-core fonts-noto-cjk syncthing
 # The sanitizer and fuzzer runtime of the clang that is installed.
 install_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 

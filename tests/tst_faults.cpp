@@ -165,14 +165,16 @@ QStringList entriesOf(const Diary &diary)
 // folder, until the guard goes.
 auto homeAt(const QByteArray &home, const QString &folder)
 {
-    auto restore = qScopeGuard(
-        [old = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"), current = QDir::currentPath()] {
-            qputenv("HOME", old);
-            qputenv("XDG_DATA_HOME", data);
-            QDir::setCurrent(current);
-        });
+    auto restore = qScopeGuard([old = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"),
+                                state = qgetenv("XDG_STATE_HOME"), current = QDir::currentPath()] {
+        qputenv("HOME", old);
+        qputenv("XDG_DATA_HOME", data);
+        qputenv("XDG_STATE_HOME", state);
+        QDir::setCurrent(current);
+    });
     qputenv("HOME", home);
     qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_STATE_HOME");
     QDir::setCurrent(folder);
     return restore;
 }

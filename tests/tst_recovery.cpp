@@ -162,15 +162,19 @@ QByteArray tst_Recovery::runAndKill(const QStringList &arguments)
 
 void tst_Recovery::anotherCopysSaveIsNotUndoneSilently_data()
 {
+    QTest::addColumn<bool>("readable");
     QTest::addColumn<bool>("replace");
-    QTest::newRow("No keeps the other copy's file") << false;
-    QTest::newRow("Yes replaces it") << true;
+    QTest::newRow("merged") << true << false;
+    QTest::newRow("not this diary's any more: No keeps the other copy's file") << false << false;
+    QTest::newRow("not this diary's any more: Yes replaces it") << false << true;
 }
 
-// Copies A and B open one diary; B adds an entry and saves. A's Save asks
-// before it would drop B's entry.
+// Copies A and B open one diary; B adds an entry and saves. A's Save merges
+// B's entry with its own; where B's file cannot be read as a version of this
+// diary, A asks before it would drop it.
 void tst_Recovery::anotherCopysSaveIsNotUndoneSilently()
 {
+    QFETCH(bool, readable);
     QFETCH(bool, replace);
     TestDiary a;
     const QString path = a.filePath(QStringLiteral("shared.dry"));
@@ -184,23 +188,33 @@ void tst_Recovery::anotherCopysSaveIsNotUndoneSilently()
     QVERIFY(!runAndKill({a.entryFolder(), QString(), path, QStringLiteral("add:12-8-2026:car"),
                          QStringLiteral("save")})
                  .isEmpty());
-    const QByteArray bytesOfB = fileBytes(path);
-    QCOMPARE(bytesOfB, dentistRecord + record("12-8-2026", "8:00:00 AM", "car") + blankRecord);
+    const QByteArray carOfB = record("12-8-2026", "8:00:00 AM", "car");
+    QCOMPARE(fileBytes(path), dentistRecord + carOfB + blankRecord);
+    // Larger than any diary: read as none.
+    if (!readable) {
+        QFile file(path);
+        QVERIFY(file.resize(DiaryFile::MaxBytes + 1));
+    }
 
     a.diary().addEntry(lunch);
+    const QByteArray lunchRecord = record("12-9-2026", "1:00:00 PM", "lunch");
     ModalDialogs saving;
-    saving.expectMessage(Changed, MessageText::Diary, QMessageBox::Question,
-                         replace ? QMessageBox::Yes : QMessageBox::No);
+    if (!readable)
+        saving.expectMessage(Changed, MessageText::Diary, QMessageBox::Question,
+                             replace ? QMessageBox::Yes : QMessageBox::No);
     a.triggerMenu(Menu::FileSave);
     VERIFY_DIALOGS(saving);
+    if (readable) {
+        QCOMPARE(fileBytes(path), dentistRecord + lunchRecord + carOfB + blankRecord);
+        QVERIFY(!a.diary().isModified());
+        return;
+    }
     if (!replace) {
-        QCOMPARE(fileBytes(path), bytesOfB);
+        QCOMPARE(QFileInfo(path).size(), DiaryFile::MaxBytes + 1);
         QVERIFY(a.diary().isModified());
         return;
     }
-    const QByteArray bytesOfA =
-        dentistRecord + record("12-9-2026", "1:00:00 PM", "lunch") + blankRecord;
-    QCOMPARE(fileBytes(path), bytesOfA);
+    QCOMPARE(fileBytes(path), dentistRecord + lunchRecord + blankRecord);
     QVERIFY(!a.diary().isModified());
     // Saved here, the file is this copy's again: the next Save asks nothing.
     a.diary().addEntry(car);

@@ -131,18 +131,59 @@ void Diary::clear()
     load({}, QString());
 }
 
-void Diary::load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp,
-                 const SharedSeal &seal)
+void Diary::resetRecords(DiaryRecords &&records)
 {
     beginResetModel();
     records_ = std::move(records);
+    endResetModel();
+}
+
+void Diary::load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp,
+                 const SharedSeal &seal)
+{
     // The key of the diary that was open goes with it.
     seal_ = seal;
-    endResetModel();
+    resetRecords(std::move(records));
+    // Shared with the entries until the first change.
+    base_ = records_;
+    savedFrom_ = {};
+    hasSavedFrom_ = false;
     fileStamp_ = stamp;
     setFileName(fileName);
     setModified(false);
     emit privateChanged(isPrivate());
+}
+
+void Diary::reload(DiaryRecords &&records, const FileStamp &stamp)
+{
+    resetRecords(std::move(records));
+    base_ = records_;
+    fileStamp_ = stamp;
+    setModified(false);
+}
+
+void Diary::takeMerged(DiaryRecords &&merged)
+{
+    resetRecords(std::move(merged));
+    setModified(true);
+}
+
+void Diary::rebase(DiaryRecords &&base, const FileStamp &stamp)
+{
+    base_ = std::move(base);
+    fileStamp_ = stamp;
+}
+
+void Diary::saved(const QString &path, const FileStamp &stamp)
+{
+    if (path == fileName_) {
+        savedFrom_ = base_;
+        hasSavedFrom_ = true;
+    }
+    base_ = records_;
+    setFileName(path);
+    fileStamp_ = stamp;
+    setModified(false);
 }
 
 void Diary::setSeal(const SharedSeal &seal)

@@ -71,6 +71,28 @@ public:
     void load(DiaryRecords &&records, const QString &fileName, const FileStamp &stamp = {},
               const SharedSeal &seal = {});
 
+    // The entries as the diary's file held them when it was last read or
+    // written here: what the file on disk and the entries shown both began
+    // from, when another computer or copy of the program has changed it since.
+    const DiaryRecords &base() const { return base_; }
+    // The base that the last save here began from, when the diary has been
+    // saved since it was opened: the version that a copy made by a sync tool,
+    // of the file saved here or of one saved elsewhere meanwhile, most
+    // likely began from as well. Empty before the first save.
+    const DiaryRecords &savedFrom() const { return savedFrom_; }
+    bool hasSavedFrom() const { return hasSavedFrom_; }
+
+    // The diary's file, changed on disk while no change here was unsaved,
+    // read again: the entries, the base and the stamp are the file's; the
+    // name, the seal and what the last save began from stay.
+    void reload(DiaryRecords &&records, const FileStamp &stamp);
+    // The entries merged with another version of the diary: still unsaved.
+    void takeMerged(DiaryRecords &&merged);
+    // The diary's file as it is on disk now, once merged into the entries.
+    void rebase(DiaryRecords &&base, const FileStamp &stamp);
+    // The diary was written whole to path: it is the base now, unchanged.
+    void saved(const QString &path, const FileStamp &stamp);
+
     // What a private diary is sealed with; none for a plain diary.
     const SharedSeal &seal() const { return seal_; }
     bool isPrivate() const { return seal_ != nullptr; }
@@ -96,7 +118,12 @@ signals:
 private:
     int find(const QString &dateKey, const QString *subject) const;
 
+    void resetRecords(DiaryRecords &&records);
+
     DiaryRecords records_;
+    DiaryRecords base_;
+    DiaryRecords savedFrom_;
+    bool hasSavedFrom_ = false;
     QString fileName_;
     FileStamp fileStamp_;
     bool modified_ = false;

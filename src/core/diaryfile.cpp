@@ -121,15 +121,20 @@ DiaryRecords decode(QByteArrayView bytes)
     return records;
 }
 
-Result<> open(Diary &diary, const QString &path)
+Result<> read(const QString &path, DiaryRecords &records, FileStamp &stamp)
 {
     // Its records are sealed: they never become rows of a plain diary.
     if (PrivateDiaryFile::isPrivate(path))
         return cannotOpen(Failures::ofFile(
             path, DiaryFileTexts::tr("It is a private diary, which opens with its password.")));
+    return readRecords(path, records, stamp);
+}
+
+Result<> open(Diary &diary, const QString &path)
+{
     DiaryRecords records;
     FileStamp stamp;
-    if (Result<> read = readRecords(path, records, stamp); !read.ok())
+    if (Result<> read = DiaryFile::read(path, records, stamp); !read.ok())
         return read;
     diary.load(std::move(records), path, stamp);
     return {};
@@ -162,9 +167,7 @@ Result<> save(Diary &diary, const QString &path)
     });
     if (!written.ok())
         return cannotSave(written.failure());
-    diary.setFileName(path);
-    diary.setFileStamp(FileStamp::of(path));
-    diary.setModified(false);
+    diary.saved(path, FileStamp::of(path));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diaryrecords.h"
+#include "filestamp.h"
 #include "result.h"
 
 #include <QByteArray>
@@ -31,6 +32,10 @@ constexpr qint64 MaxBytes = (MaxEntries + 1) * qint64(DiaryRecord::Length);
 // A file that cannot be read leaves the diary as it was. A private diary is
 // refused here: PrivateDiaryFile opens it with its key.
 Result<> open(Diary &diary, const QString &path);
+
+// Reads the plain diary file at path into records and its stamp, as open()
+// does, without a diary to take them.
+Result<> read(const QString &path, DiaryRecords &records, FileStamp &stamp);
 
 // Writes the diary to path. The records go to a temporary file beside it
 // first, so the old diary stays whole until the new one is complete. On

@@ -93,6 +93,12 @@ void DiaryRecords::append(const EntryRow &entry)
                               columns_[std::size_t(column)]);
 }
 
+void DiaryRecords::appendRow(const DiaryRecords &other, int row)
+{
+    for (const int column : columns)
+        columns_[std::size_t(column)].append(other.field(row, column));
+}
+
 void DiaryRecords::appendRecords(QByteArrayView records)
 {
     const qsizetype count = records.size() / DiaryRecord::Length;

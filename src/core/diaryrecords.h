@@ -53,6 +53,8 @@ public:
 
     void reserve(qsizetype rows);
     void append(const EntryRow &entry);
+    // Appends a row of other as its fields are, byte for byte.
+    void appendRow(const DiaryRecords &other, int row);
     // Appends the entries of whole records of a diary file. Spaces in front
     // of a text are taken off, as the text is read, so that its field is the
     // one saving it writes again.

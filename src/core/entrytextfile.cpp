@@ -71,6 +71,13 @@ QByteArray contentOf(const QString &text)
     return content;
 }
 
+QString bothVersions(const QString &mine, const QString &theirs)
+{
+    return mine + QStringLiteral("\n\n----- ") +
+           Texts::tr("The other version of this text, written elsewhere") +
+           QStringLiteral(" -----\n\n") + theirs;
+}
+
 bool isUtf8(const QByteArray &content)
 {
     return content.startsWith(utf8Mark);

@@ -61,6 +61,10 @@ QString textOf(const QByteArray &content);
 // byte for each character of textOf.
 QByteArray textBytesOf(const QByteArray &content);
 
+// Two versions of one entry's text, written apart, kept in one: mine, a
+// marked line, then theirs.
+QString bothVersions(const QString &mine, const QString &theirs);
+
 // Whether the file's bytes are UTF-8 behind its mark.
 bool isUtf8(const QByteArray &content);
 

@@ -30,11 +30,18 @@ Environment Environment::fromSystem()
         makePrivateFolder(entryFolder.value());
 
     Environment environment(RegionalSettings::fromSystem(), entryFolder);
-    const Result<QString> data = UserFolders::data(QStandardPaths::AppLocalDataLocation);
-    if (data.ok())
-        environment.setJournalFolder(QDir(data.value()).filePath(QStringLiteral("journals")));
+    // Journals belong to this computer: kept out of the data folder, which
+    // holds the entry texts and may be synced to other computers, where a
+    // journal would be offered while its copy still runs here.
+    const Result<QString> state = UserFolders::localState();
+    if (state.ok())
+        environment.setJournalFolder(QDir(state.value()).filePath(QStringLiteral("journals")));
     else
-        environment.setJournalFolder(data.failure());
+        environment.setJournalFolder(state.failure());
+    // Where earlier versions kept them, so that their journals are offered.
+    const Result<QString> data = UserFolders::data(QStandardPaths::AppLocalDataLocation);
+    if (data.ok() && state.ok() && data.value() != state.value())
+        environment.earlierJournalFolder_ = QDir(data.value()).filePath(QStringLiteral("journals"));
     return environment;
 }
 

@@ -56,6 +56,9 @@ public:
     // empty, and why there is none where there should be one.
     const Result<QString> &journalFolder() const { return journalFolder_; }
     void setJournalFolder(const Result<QString> &folder) { journalFolder_ = folder; }
+    // Where an earlier version of the program kept its journals, if
+    // elsewhere: those left there are offered too. Empty when none.
+    const QString &earlierJournalFolder() const { return earlierJournalFolder_; }
 
     QDate today() const;
     QTime now() const;
@@ -82,6 +85,7 @@ private:
     RegionalSettings regional_;
     Result<QString> entryFolder_;
     Result<QString> journalFolder_ = QString();
+    QString earlierJournalFolder_;
     std::optional<QDateTime> fixedMoment_;
     KeyLimits keyLimits_ = KeyLimits::forUnlock();
 };

@@ -124,18 +124,29 @@ SealResult<PrivateHeader> readHeader(const QString &path, QString &why)
     return header;
 }
 
-Result<> open(Diary &diary, const QString &path, const SharedSeal &seal,
-              const Environment &environment)
+Result<> read(const QString &path, const PrivateSeal &seal, DiaryRecords &records, FileStamp &stamp)
 {
     const Result<QByteArray> bytes = WholeFile::read(QFileInfo(path), maxFileBytes);
     if (!bytes.ok())
         return cannotOpen(bytes.message());
-    const SealResult<QByteArray> records = PrivateDiary::openDiary(bytes.value(), seal->key);
-    if (!records.ok())
-        return cannotOpen(records.failure(path).message);
+    const SealResult<QByteArray> opened = PrivateDiary::openDiary(bytes.value(), seal.key);
+    if (!opened.ok())
+        return cannotOpen(opened.failure(path).message);
     FileStamp::Reading reading;
     reading.add(bytes.value());
-    diary.load(DiaryFile::decode(records.value()), path, reading.stampOf(path), seal);
+    records = DiaryFile::decode(opened.value());
+    stamp = reading.stampOf(path);
+    return {};
+}
+
+Result<> open(Diary &diary, const QString &path, const SharedSeal &seal,
+              const Environment &environment)
+{
+    DiaryRecords records;
+    FileStamp stamp;
+    if (const Result<> read = PrivateDiaryFile::read(path, *seal, records, stamp); !read.ok())
+        return read;
+    diary.load(std::move(records), path, stamp, seal);
 
     // A protection cut short left clear texts beside their sealed ones.
     if (QFileInfo::exists(protectingMarkOf(path))) {
@@ -169,9 +180,7 @@ Result<> save(Diary &diary, const QString &path)
     keepPreviousCopy(path);
     if (const Result<> written = WholeFile::write(path, sealed); !written.ok())
         return cannotSave(written.message());
-    diary.setFileName(path);
-    diary.setFileStamp(FileStamp::of(path));
-    diary.setModified(false);
+    diary.saved(path, FileStamp::of(path));
     return {};
 }
 

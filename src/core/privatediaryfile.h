@@ -1,6 +1,8 @@
 #pragma once
 
 #include "diaryfile.h"
+#include "diaryrecords.h"
+#include "filestamp.h"
 #include "privateseal.h"
 #include "result.h"
 
@@ -38,6 +40,12 @@ SealResult<PrivateHeader> readHeader(const QString &path, QString &why);
 // the clear by a protection that was cut short go now.
 Result<> open(Diary &diary, const QString &path, const SharedSeal &seal,
               const Environment &environment);
+
+// Reads the private diary at path with seal's key into records and its
+// stamp, as open() does, without a diary to take them: a file of another
+// diary, or sealed with another key, is Damaged for this one.
+Result<> read(const QString &path, const PrivateSeal &seal, DiaryRecords &records,
+              FileStamp &stamp);
 
 // Writes the private diary to path: sealed, opened again in memory, then
 // replacing the old file, whose last good version stays beside it.

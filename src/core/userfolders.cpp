@@ -27,26 +27,40 @@ Result<QString> baseFolder(const char *variable, const QString &underHome)
                            .arg(home)};
     return QDir::cleanPath(home + u'/' + underHome);
 }
-#endif
 
-} // namespace
-
-Result<QString> data(QStandardPaths::StandardLocation location)
+// Where Qt puts the program's own data in a base folder.
+QString programFolderIn(QString folder)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const Result<QString> base = baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
-    if (!base.ok())
-        return base;
-    QString folder = base.value();
-    if (location == QStandardPaths::GenericDataLocation)
-        return folder;
-    // Where Qt puts the program's own data in it.
     for (const QString &part :
          {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
         if (!part.isEmpty())
             folder += u'/' + part;
     }
     return folder;
+}
+#endif
+
+} // namespace
+
+Result<QString> localState()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const Result<QString> base = baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    if (!base.ok())
+        return base;
+    return programFolderIn(base.value());
+#else
+    return data(QStandardPaths::AppLocalDataLocation);
+#endif
+}
+
+Result<QString> data(QStandardPaths::StandardLocation location)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const Result<QString> base = baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    if (!base.ok() || location == QStandardPaths::GenericDataLocation)
+        return base;
+    return programFolderIn(base.value());
 #else
     const QString folder = QStandardPaths::writableLocation(location);
     if (!QDir::isAbsolutePath(folder))

@@ -22,4 +22,10 @@ Result<QString> data(QStandardPaths::StandardLocation location);
 // (XDG_CONFIG_HOME, else ~/.config), by the same rule, or why there is none.
 Result<QString> config();
 
+// The program's folder for what belongs to this computer alone and is never
+// synced or roamed: the desktop's state folder (XDG_STATE_HOME, else
+// ~/.local/state), or on Windows the local application data. A user who
+// syncs the data folder, where the entry texts live, takes none of it along.
+Result<QString> localState();
+
 } // namespace UserFolders

@@ -3,6 +3,7 @@
 #include "core/diary.h"
 #include "core/diaryfile.h"
 #include "core/privatediaryfile.h"
+#include "diarymerging.h"
 #include "passwordcommands.h"
 #include "widgets/busypointer.h"
 #include "widgets/entrygrid.h"
@@ -174,13 +175,20 @@ bool FileCommands::WriteDiary(const QString &fileName)
 {
     // Another copy of the program, or a synced folder, may have changed the
     // diary's file since it was read or written here: replacing it would
-    // drop that change without a word.
-    if (fileName == diary_.fileName() && diary_.fileStamp().changedOnDisk(fileName) &&
-        !Messages::askYesNo(window_,
-                            tr("The diary file has changed on disk since it was opened. Replace "
-                               "it with the entries shown here?"),
-                            tr("Diary")))
-        return false;
+    // drop that change without a word. The two are merged; where they cannot
+    // be, the user decides.
+    if (fileName == diary_.fileName() && diary_.fileStamp().changedOnDisk(fileName)) {
+        const DiaryMerging::Outcome merged =
+            DiaryMerging(window_, diary_, grid_, environment_).mergeWithDisk();
+        if (merged == DiaryMerging::Outcome::Cancelled)
+            return false;
+        if (merged == DiaryMerging::Outcome::CannotMerge &&
+            !Messages::askYesNo(window_,
+                                tr("The diary file has changed on disk since it was opened. "
+                                   "Replace it with the entries shown here?"),
+                                tr("Diary")))
+            return false;
+    }
     Result<> saved;
     {
         BusyPointer busy;

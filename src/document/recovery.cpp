@@ -61,7 +61,9 @@ void offerRecovery(QWidget *window, Diary &diary, EntryGrid &grid, const Environ
 {
     // Each journal stays locked until this is done with it, so that another
     // copy started at the same time does not offer the same changes.
-    const QList<DiaryJournal::Found> found = DiaryJournal::leftBehind(environment.journalFolder());
+    QList<DiaryJournal::Found> found = DiaryJournal::leftBehind(environment.journalFolder());
+    if (!environment.earlierJournalFolder().isEmpty())
+        found += DiaryJournal::leftBehind(environment.earlierJournalFolder());
     for (const DiaryJournal::Found &journal : found) {
         const QString name =
             journal.diaryFileName.isEmpty() ? Recovery::tr("Untitled") : journal.diaryFileName;

@@ -127,6 +127,14 @@ void EntryCommands::show(const Opened &entry)
     }
     if (!entry.notice.isEmpty())
         Messages::notify(window_, entry.notice, tr("Diary"), Messages::Icon::Information);
+    shown_.reset();
+    if (const Result<QString> path =
+            environment_.entryTextFile(entry.draft.subject, entry.draft.date, diary_.seal().get());
+        !entry.draft.subject.isEmpty() && path.ok()) {
+        const bool existed = EntryTextFile::exists(path.value());
+        shown_ = ShownText{entry.draft.date, entry.draft.subject, path.value(), existed,
+                           existed ? FileStamp::of(path.value()) : FileStamp()};
+    }
     frmDiaryDetails dialog(entry.draft, window_, environment_.regional().locale());
     QObject::connect(&dialog, &frmDiaryDetails::addClicked, &dialog, [this, &dialog] {
         const auto askOverwrite = [&dialog] {
@@ -143,6 +151,7 @@ void EntryCommands::show(const Opened &entry)
             dialog.focusSubject();
     });
     dialog.exec();
+    shown_.reset();
 }
 
 void EntryCommands::deleteEntry(bool anotherCommandRuns)
@@ -253,15 +262,18 @@ EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *
         return Saved::SubjectRefused;
     }
 
+    const std::optional<QString> text = textAgainstDisk(draft, subject, path.value(), parent);
+    if (!text)
+        return Saved::No;
+
     // The text file is written first: when it cannot be, the entry is not
     // saved at all and the user still has everything as typed.
     Result<> written;
     {
         BusyPointer busy;
-        written =
-            seal ? EntryTextFile::writeSealed(path.value(), EntryTextFile::contentOf(draft.text),
-                                              *seal, dateKey, subject)
-                 : EntryTextFile::write(path.value(), draft.text);
+        written = seal ? EntryTextFile::writeSealed(path.value(), EntryTextFile::contentOf(*text),
+                                                    *seal, dateKey, subject)
+                       : EntryTextFile::write(path.value(), *text);
     }
     if (!written.ok()) {
         Messages::notify(parent, written.message(), tr("Diary"), Messages::Icon::Exclamation);
@@ -276,4 +288,37 @@ EntryCommands::Saved EntryCommands::saveEntry(const EntryDraft &draft, QWidget *
         grid_.setCurrentCell(diary_.addEntry(row), Diary::SubjectColumn);
     }
     return Saved::Yes;
+}
+
+// Another computer, or another copy of the program, may have written the
+// entry's text since the dialog opened it: its words are not overwritten
+// without asking.
+std::optional<QString> EntryCommands::textAgainstDisk(const EntryDraft &draft,
+                                                      const QString &subject, const QString &path,
+                                                      QWidget *parent)
+{
+    if (!shown_ || shown_->date != draft.date || shown_->subject != subject || shown_->path != path)
+        return draft.text;
+    const bool exists = EntryTextFile::exists(path);
+    if (!exists || (shown_->existed && !shown_->stamp.changedOnDisk(path)))
+        return draft.text;
+    const EntryTextReader::Text onDisk =
+        EntryTextReader(environment_, diary_.seal().get()).read(subject, draft.date);
+    if (!onDisk.ok() || onDisk.text() == draft.text)
+        return draft.text;
+    switch (Messages::askKeep(parent,
+                              tr("The text of this entry was changed on disk since it was "
+                                 "opened here, by another computer or another copy of the "
+                                 "program.\n\nKeep both versions in one text, or which one?"),
+                              tr("Diary"))) {
+    case Messages::Keep::Mine:
+        return draft.text;
+    case Messages::Keep::Theirs:
+        return onDisk.text();
+    case Messages::Keep::Both:
+        return EntryTextFile::bothVersions(draft.text, onDisk.text());
+    case Messages::Keep::Cancel:
+        break;
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filestamp.h"
 #include "core/result.h"
 #include "frmdiarydetails.h"
 
@@ -64,6 +65,20 @@ public:
                     const std::function<bool()> &mayOverwrite);
 
 private:
+    // The text file of the entry that the dialog shows, as it was when the
+    // dialog opened: another computer may write it meanwhile.
+    struct ShownText {
+        QString date;
+        QString subject;
+        QString path;
+        bool existed = false;
+        FileStamp stamp;
+    };
+    // The text to write for draft: draft's own, the one on disk, or both;
+    // nullopt when the user cancels.
+    std::optional<QString> textAgainstDisk(const EntryDraft &draft, const QString &subject,
+                                           const QString &path, QWidget *parent);
+
     Opened entryForEdit(QDate selectedDate);
     Opened entryOfRow(int row) const;
     EntryDraft newDraft(QDate selectedDate) const;
@@ -74,4 +89,5 @@ private:
     Diary &diary_;
     EntryGrid &grid_;
     const Environment &environment_;
+    std::optional<ShownText> shown_;
 };

@@ -7,6 +7,7 @@
 #include "core/entrytexts.h"
 #include "core/environment.h"
 #include "document/backupcommand.h"
+#include "document/diarywatcher.h"
 #include "document/exportcommand.h"
 #include "document/filecommands.h"
 #include "document/importcommand.h"
@@ -25,6 +26,7 @@
 #include "widgets/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -76,6 +78,10 @@ frmDiary::frmDiary(Diary &diary, const Environment &environment, QWidget *parent
     imports_ = std::make_unique<ImportCommand>(this, diary_, *Grid, environment_, *importedTexts_);
     // The texts are read at the first search, and kept for the next one.
     entryTexts_ = new EntryTexts(diary_, environment_, this);
+    watcher_ = new DiaryWatcher(this, diary_, *Grid, environment_, *files_, [this] {
+        return runningCommands_ == 0 && !QApplication::activeModalWidget();
+    });
+    connect(watcher_, &DiaryWatcher::noteChanged, this, &frmDiary::showFileName);
     createMenus();
     resize(px(clientWidth), px(clientHeight) + menuBar()->sizeHint().height());
 
@@ -287,8 +293,12 @@ void frmDiary::showFileName()
 {
     const QString fileName = diary_.fileName();
     const QString shown = fileName.isEmpty() ? tr(untitled) : fileName;
-    setWindowTitle(tr(captionPrefix) +
-                   (diary_.isPrivate() ? tr("%1 (private)").arg(shown) : shown));
+    QString caption =
+        tr(captionPrefix) + (diary_.isPrivate() ? tr("%1 (private)").arg(shown) : shown);
+    // What happened to the file on disk, until the next change here.
+    if (watcher_ && !watcher_->note().isEmpty())
+        caption = tr("%1 (%2)").arg(caption, watcher_->note());
+    setWindowTitle(caption);
 }
 
 QDate frmDiary::SelectedDate() const
@@ -345,6 +355,15 @@ void frmDiary::closeEvent(QCloseEvent *event)
         Messages::notify(this, removed.message(), tr("Diary"), Messages::Icon::Exclamation);
     importedTexts_->dropUnsaved();
     event->accept();
+}
+
+// Coming back to the window, the user may have saved on another computer
+// meanwhile.
+void frmDiary::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && watcher_)
+        watcher_->check();
 }
 
 template <typename Command> void frmDiary::run(Command command)

@@ -10,6 +10,7 @@
 class BackupCommand;
 class Diary;
 class DiaryJournal;
+class DiaryWatcher;
 class EntryCommands;
 class EntryDays;
 class EntryGrid;
@@ -43,6 +44,8 @@ public:
     ~frmDiary() override;
 
     EntryGrid *grid() const { return Grid; }
+    // What keeps the diary in step with its file when it changes on disk.
+    DiaryWatcher *watcher() const { return watcher_; }
     QDate SelectedDate() const;
 
     // Opens the entry of the grid's current row in the entry dialog.
@@ -60,6 +63,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createMenus();
@@ -107,6 +111,7 @@ private:
     ImportedTexts *importedTexts_ = nullptr;
     std::unique_ptr<BackupCommand> backups_;
     std::unique_ptr<DiaryJournal> journal_;
+    DiaryWatcher *watcher_ = nullptr;
     int runningCommands_ = 0;
     // The keys of the days the calendars asked for, under these settings.
     mutable QHash<QDate, QString> dayKeys_;

@@ -415,6 +415,78 @@
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
         <translation>Das Wiederherstellungsprotokoll konnte nicht entfernt werden; beim nächsten Start werden seine Einträge daher erneut angeboten: %1</translation>
     </message>
+    <message>
+        <source>Its changes belong to a private diary that is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiaryMerging</name>
+    <message>
+        <source>The entry &quot;%1&quot; of %2 was changed here and elsewhere.
+
+Here it was started at %3, elsewhere at %4.
+
+Keep both entries, or which one?</source>
+        <translation>Der Eintrag „%1“ vom %2 wurde hier und anderswo geändert.
+
+Hier wurde er um %3 begonnen, anderswo um %4.
+
+Beide Einträge behalten, oder welchen?</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryWatcher</name>
+    <message>
+        <source>changed on disk: merged with the changes here when saved</source>
+        <translation>auf der Festplatte geändert: wird beim Speichern mit den Änderungen hier zusammengeführt</translation>
+    </message>
+    <message>
+        <source>changed on disk, and it cannot be read as this diary</source>
+        <translation>auf der Festplatte geändert und nicht mehr als dieses Tagebuch lesbar</translation>
+    </message>
+    <message>
+        <source>read again from disk at %1</source>
+        <translation>um %1 neu von der Festplatte gelesen</translation>
+    </message>
+    <message>
+        <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
+
+%1
+
+Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
+        <translation>Ein Synchronisierungsprogramm hat Kopien der Dateien dieses Tagebuchs hinterlassen, entstanden, als sie auf zwei Computern zugleich geändert wurden:
+
+%1
+
+Jetzt in das Tagebuch übernehmen? Jede Kopie kommt in den Papierkorb, sobald sie übernommen ist; eine nicht übernommene Kopie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
+        <translation>Die Kopie %1 lässt sich nicht als Fassung dieses Tagebuchs lesen. Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
+
+Keep both versions in one text, or which one?</source>
+        <translation>Der Text des Eintrags „%1“ vom %2 wurde hier und anderswo zugleich geändert.
+
+Beide Fassungen in einem Text behalten, oder welche?</translation>
+    </message>
+    <message>
+        <source>The copy was merged, but it could not go to the trash:
+%1</source>
+        <translation>Die Kopie wurde übernommen, konnte aber nicht in den Papierkorb:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>EntryCommands</name>
@@ -486,6 +558,14 @@ Delete it for good?</source>
 
 Endgültig löschen?</translation>
     </message>
+    <message>
+        <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
+
+Keep both versions in one text, or which one?</source>
+        <translation>Der Text dieses Eintrags wurde auf der Festplatte geändert, seit er hier geöffnet wurde, von einem anderen Computer oder einer anderen Kopie des Programms.
+
+Beide Fassungen in einem Text behalten, oder welche?</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrid</name>
@@ -511,6 +591,10 @@ Endgültig löschen?</translation>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
         <translation>Sein verschlüsselter Text ließ sich nicht wieder öffnen, daher blieb die Datei, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The other version of this text, written elsewhere</source>
+        <translation>Die andere Fassung dieses Textes, anderswo geschrieben</translation>
     </message>
 </context>
 <context>
@@ -593,6 +677,10 @@ Endgültig löschen?</translation>
     <message>
         <source>Left out, since their dates cannot be read: %1</source>
         <translation>Ausgelassen, da ihr Datum nicht lesbar ist: %1</translation>
+    </message>
+    <message>
+        <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -827,6 +915,21 @@ Endgültig löschen?</translation>
     <message>
         <source>%1, day %2</source>
         <translation>%1, Tag %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Theirs</source>
+        <translation>&amp;Andere behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Beide be&amp;halten</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1490,10 @@ www.tallowmere.example</translation>
     <message>
         <source>%1 (private)</source>
         <translation>%1 (privat)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

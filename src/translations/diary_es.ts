@@ -415,6 +415,78 @@
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
         <translation>No se pudo eliminar el registro de recuperación, así que sus entradas se volverán a ofrecer en el próximo inicio: %1</translation>
     </message>
+    <message>
+        <source>Its changes belong to a private diary that is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiaryMerging</name>
+    <message>
+        <source>The entry &quot;%1&quot; of %2 was changed here and elsewhere.
+
+Here it was started at %3, elsewhere at %4.
+
+Keep both entries, or which one?</source>
+        <translation>La entrada «%1» del %2 se cambió aquí y en otro sitio.
+
+Aquí se empezó a las %3, en el otro sitio a las %4.
+
+¿Conservar las dos entradas, o cuál?</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Combinar</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryWatcher</name>
+    <message>
+        <source>changed on disk: merged with the changes here when saved</source>
+        <translation>cambiado en el disco: se combinará con los cambios de aquí al guardar</translation>
+    </message>
+    <message>
+        <source>changed on disk, and it cannot be read as this diary</source>
+        <translation>cambiado en el disco, y no se puede leer como este diario</translation>
+    </message>
+    <message>
+        <source>read again from disk at %1</source>
+        <translation>leído de nuevo del disco a las %1</translation>
+    </message>
+    <message>
+        <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
+
+%1
+
+Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
+        <translation>Un programa de sincronización dejó copias de los archivos de este diario, hechas cuando se cambiaron en dos ordenadores a la vez:
+
+%1
+
+¿Combinarlas ahora con el diario? Cada copia va a la papelera una vez combinada; una copia no combinada se queda donde está.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
+        <translation>La copia %1 no se puede leer como una versión de este diario. Se queda donde está.</translation>
+    </message>
+    <message>
+        <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
+
+Keep both versions in one text, or which one?</source>
+        <translation>El texto de la entrada «%1» del %2 se cambió aquí y en otro sitio a la vez.
+
+¿Conservar las dos versiones en un solo texto, o cuál?</translation>
+    </message>
+    <message>
+        <source>The copy was merged, but it could not go to the trash:
+%1</source>
+        <translation>La copia se combinó, pero no pudo ir a la papelera:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>EntryCommands</name>
@@ -486,6 +558,14 @@ Delete it for good?</source>
 
 ¿Borrarlo definitivamente?</translation>
     </message>
+    <message>
+        <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
+
+Keep both versions in one text, or which one?</source>
+        <translation>El texto de esta entrada se cambió en el disco desde que se abrió aquí, por otro ordenador u otra copia del programa.
+
+¿Conservar las dos versiones en un solo texto, o cuál?</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrid</name>
@@ -511,6 +591,10 @@ Delete it for good?</source>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
         <translation>Su texto cifrado no se pudo volver a abrir, así que el archivo quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>The other version of this text, written elsewhere</source>
+        <translation>La otra versión de este texto, escrita en otro sitio</translation>
     </message>
 </context>
 <context>
@@ -593,6 +677,10 @@ Delete it for good?</source>
     <message>
         <source>Left out, since their dates cannot be read: %1</source>
         <translation>Omitidas, porque su fecha no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -827,6 +915,21 @@ Delete it for good?</source>
     <message>
         <source>%1, day %2</source>
         <translation>%1, día %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Conservar la &amp;mía</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Theirs</source>
+        <translation>Conservar la &amp;otra</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Conservar &amp;ambas</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1490,10 @@ www.tallowmere.example</translation>
     <message>
         <source>%1 (private)</source>
         <translation>%1 (privado)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,78 @@
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
         <translation>Le journal de récupération n’a pas pu être supprimé ; ses entrées seront donc proposées de nouveau au prochain démarrage : %1</translation>
     </message>
+    <message>
+        <source>Its changes belong to a private diary that is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiaryMerging</name>
+    <message>
+        <source>The entry &quot;%1&quot; of %2 was changed here and elsewhere.
+
+Here it was started at %3, elsewhere at %4.
+
+Keep both entries, or which one?</source>
+        <translation>L’entrée « %1 » du %2 a été modifiée ici et ailleurs.
+
+Ici, elle a été commencée à %3, ailleurs à %4.
+
+Garder les deux entrées, ou laquelle ?</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryWatcher</name>
+    <message>
+        <source>changed on disk: merged with the changes here when saved</source>
+        <translation>modifié sur le disque : fusionné avec les modifications d’ici à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>changed on disk, and it cannot be read as this diary</source>
+        <translation>modifié sur le disque, et illisible comme ce journal</translation>
+    </message>
+    <message>
+        <source>read again from disk at %1</source>
+        <translation>relu depuis le disque à %1</translation>
+    </message>
+    <message>
+        <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
+
+%1
+
+Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
+        <translation>Un outil de synchronisation a laissé des copies des fichiers de ce journal, faites quand ils ont été modifiés sur deux ordinateurs à la fois :
+
+%1
+
+Les fusionner maintenant dans le journal ? Chaque copie va à la corbeille une fois fusionnée ; une copie non fusionnée reste où elle est.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
+        <translation>La copie %1 ne peut pas être lue comme une version de ce journal. Elle reste où elle est.</translation>
+    </message>
+    <message>
+        <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
+
+Keep both versions in one text, or which one?</source>
+        <translation>Le texte de l’entrée « %1 » du %2 a été modifié ici et ailleurs à la fois.
+
+Garder les deux versions dans un seul texte, ou laquelle ?</translation>
+    </message>
+    <message>
+        <source>The copy was merged, but it could not go to the trash:
+%1</source>
+        <translation>La copie a été fusionnée, mais n’a pas pu aller à la corbeille :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>EntryCommands</name>
@@ -486,6 +558,14 @@ Delete it for good?</source>
 
 Le supprimer définitivement ?</translation>
     </message>
+    <message>
+        <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
+
+Keep both versions in one text, or which one?</source>
+        <translation>Le texte de cette entrée a été modifié sur le disque depuis son ouverture ici, par un autre ordinateur ou une autre copie du programme.
+
+Garder les deux versions dans un seul texte, ou laquelle ?</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrid</name>
@@ -511,6 +591,10 @@ Le supprimer définitivement ?</translation>
     <message>
         <source>Its sealed text did not open again, so the file was left as it was.</source>
         <translation>Son texte chiffré n’a pas pu être rouvert, le fichier a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The other version of this text, written elsewhere</source>
+        <translation>L’autre version de ce texte, écrite ailleurs</translation>
     </message>
 </context>
 <context>
@@ -593,6 +677,10 @@ Le supprimer définitivement ?</translation>
     <message>
         <source>Left out, since their dates cannot be read: %1</source>
         <translation>Laissées de côté, leur date étant illisible : %1</translation>
+    </message>
+    <message>
+        <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -827,6 +915,21 @@ Le supprimer définitivement ?</translation>
     <message>
         <source>%1, day %2</source>
         <translation>%1, jour %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>Garder la &amp;mienne</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Theirs</source>
+        <translation>Garder l’&amp;autre</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation>Garder les &amp;deux</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1490,10 @@ www.tallowmere.example</translation>
     <message>
         <source>%1 (private)</source>
         <translation>%1 (privé)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

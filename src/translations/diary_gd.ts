@@ -417,6 +417,67 @@
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Its changes belong to a private diary that is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiaryMerging</name>
+    <message>
+        <source>The entry &quot;%1&quot; of %2 was changed here and elsewhere.
+
+Here it was started at %3, elsewhere at %4.
+
+Keep both entries, or which one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiaryWatcher</name>
+    <message>
+        <source>changed on disk: merged with the changes here when saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed on disk, and it cannot be read as this diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read again from disk at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
+
+%1
+
+Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
+
+Keep both versions in one text, or which one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy was merged, but it could not go to the trash:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryCommands</name>
@@ -488,6 +549,12 @@ A bheil thu airson a sguabadh às gu buan?</translation>
         <source>Already Exist</source>
         <translation>Tha e ann mu thràth</translation>
     </message>
+    <message>
+        <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
+
+Keep both versions in one text, or which one?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryGrid</name>
@@ -513,6 +580,10 @@ A bheil thu airson a sguabadh às gu buan?</translation>
     <message>
         <source>It is not a file.</source>
         <translation>Chan e faidhle a th’ ann.</translation>
+    </message>
+    <message>
+        <source>The other version of this text, written elsewhere</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -595,6 +666,10 @@ A bheil thu airson a sguabadh às gu buan?</translation>
     <message>
         <source>Left out, since their dates cannot be read: %1</source>
         <translation>Air am fàgail às a chionn ’s nach gabh an cinn-là a leughadh: %1</translation>
+    </message>
+    <message>
+        <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -828,6 +903,21 @@ A bheil thu airson a sguabadh às gu buan?</translation>
     <message>
         <source>%1, day %2</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep &amp;Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both</source>
+        <translation type="unfinished">Glèidh &amp;an dà chuid</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1477,10 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,4 +22,10 @@ enum class DefaultAnswer { Yes, No };
 bool askYesNo(QWidget *parent, const QString &text, const QString &caption,
               DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
+// Two versions of one thing, this computer's and another's: a question with
+// Keep Mine, Keep Theirs, Keep Both and Cancel, Keep Both as the default, so
+// that Enter loses nothing; Escape cancels.
+enum class Keep { Mine, Theirs, Both, Cancel };
+Keep askKeep(QWidget *parent, const QString &text, const QString &caption);
+
 } // namespace Messages
