@@ -727,7 +727,7 @@ Kalıcı olarak silinsin mi?</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation>Tarihi olan “%1” takvimde bir gün değil.</translation>
+        <translation>Tarihi (“%1”) takvimde var olan bir gün değil.</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
