@@ -129,24 +129,24 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>agus %n eile</numerusform>
+            <numerusform>agus %n eile</numerusform>
+            <numerusform>agus %n eile</numerusform>
+            <numerusform>agus %n eile</numerusform>
         </translation>
     </message>
     <message>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ag aiseag an lethbhric-ghlèidhidh...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Sguir dheth</translation>
+        <translation>&amp;Sguir dheth</translation>
     </message>
     <message>
         <source>Texts of the backup that no entry of its diary names, left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teacsaichean san lethbhreac-ghlèidhidh nach eil innteart sam bith dhen leabhar-latha aige ag ainmeachadh, air am fàgail às:</translation>
     </message>
 </context>
 <context>
@@ -157,31 +157,31 @@
     </message>
     <message>
         <source>It is a private diary, which opens with its password.</source>
-        <translation type="unfinished">’S e leabhar-latha prìobhaideach a th’ ann a dh’fhosglas leis an fhacal-fhaire aige.</translation>
+        <translation>’S e leabhar-latha prìobhaideach a th’ ann a dh’fhosglas leis an fhacal-fhaire aige.</translation>
     </message>
     <message>
         <source>Its files would come to more than %1 MB unpacked, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhiodh na faidhlichean aige nas motha na %1 MB às dèidh an dì-dhùmhlachadh, barrachd na ’s urrainn do lethbhreac-glèidhidh leabhair-latha a chumail.</translation>
     </message>
     <message>
         <source>The zip file changed while it was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dh’atharraich am faidhle zip fhad ’s a bhathar ga aiseag.</translation>
     </message>
     <message>
         <source>There is not room enough: the restore needs %1 MB here, and the disk has %2 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan eil àite gu leòr ann: feumaidh an aiseag %1 MB an-seo agus tha %2 MB saor air an diosg.</translation>
     </message>
     <message>
         <source>A file of this name came while the backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochd faidhle air a bheil an t-ainm seo fhad ’s a bhathar ag aiseag an lethbhric-ghlèidhidh.</translation>
     </message>
     <message>
         <source>It is no longer a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e faidhle àbhaisteach a th’ ann tuilleadh.</translation>
     </message>
     <message>
         <source>These files could not be put back as they were:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn na faidhlichean seo a chur air ais mar a bha iad:</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>The backup holds %1 more than once, so it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha %1 san lethbhreac-ghlèidhidh barrachd air aon turas, mar sin tha e air a mhilleadh.</translation>
     </message>
 </context>
 <context>
@@ -340,59 +340,59 @@
     <name>DiaryImport</name>
     <message>
         <source>[Cut here: the rest of this text is longer than an entry can hold.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Air a ghearradh an-seo: tha an còrr dhen teacsa seo nas fhaide na ’s urrainn do dh’innteart a chumail.]</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rionnag</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gun ion-phortadh: %1</translation>
     </message>
     <message>
         <source>Tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagaichean: %1</translation>
     </message>
     <message>
         <source>imported</source>
-        <translation type="unfinished"></translation>
+        <translation>air ion-phortadh</translation>
     </message>
     <message>
         <source>It holds neither a title nor a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan eil tiotal no teacsa aige.</translation>
     </message>
     <message>
         <source>The diary holds this entry already; it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an t-innteart seo san leabhar-latha mu thràth; thèid leum thairis air.</translation>
     </message>
     <message>
         <source>No free subject was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha deach cuspair saor a lorg dha.</translation>
     </message>
     <message>
         <source>Its subject was cut to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaidh an cuspair aige a ghiorrachadh gu %1 caractar.</translation>
     </message>
     <message>
         <source>Characters a subject cannot hold were replaced by &quot;_&quot; (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaidh “_” a chur an àite nan caractaran nach fhaod a bhith ann an cuspair (%1).</translation>
     </message>
     <message>
         <source>Another entry of the import has this day and subject; a number was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an latha is an cuspair seo aig innteart eile dhen ion-phortadh; chaidh àireamh a chur ris.</translation>
     </message>
     <message>
         <source>The diary holds an entry of this day and subject with another text; this one is marked as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha innteart san leabhar-latha aig a bheil an latha is an cuspair seo ach teacsa eile; tha am fear seo air a chomharradh mar fhear air ion-phortadh.</translation>
     </message>
     <message>
         <source>Its text was cut to the %1 MB an entry can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaidh an teacsa aige a ghiorrachadh gu %1 MB, na ’s urrainn do dh’innteart a chumail.</translation>
     </message>
     <message>
         <source>This entry text has appeared since the import was planned; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochd teacsa an innteirt seo on a chaidh an t-ion-phortadh a dhealbhadh; cha deach dad ion-phortadh.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>The recovery journal could not be removed, so the next start will offer its entries again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn an loga aisig a thoirt air falbh, mar sin thèid na h-innteartan aige a thairgsinn a-rithist an ath thuras a thòisicheas am prògram: %1</translation>
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
@@ -726,183 +726,184 @@ Keep both versions in one text, or which one?</source>
     <name>ImportCommand</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha deach dad ion-phortadh.</translation>
     </message>
     <message>
         <source>Entries imported: %1. Save the diary to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innteartan air an ion-phortadh: %1. Sàbhail an leabhar-latha airson an cumail.</translation>
     </message>
     <message>
         <source>Importing the entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ag ion-phortadh nan innteartan...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Sguir dheth</translation>
+        <translation>&amp;Sguir dheth</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ion-phortaich</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The CSV breaks at line %1: a field in quotes that begins there is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an CSV briste aig loidhne %1: tha raon eadar comharran-labhairt a’ tòiseachadh an-sin nach tèid a dhùnadh idir.</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: a field in quotes goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an CSV briste aig loidhne %1: tha raon eadar comharran-labhairt a’ leantainn às dèidh a’ chomharra-labhairt a dhùineas e.</translation>
     </message>
     <message>
         <source>Its first line names no columns for the date and the text (such as Date, Subject and Text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan eil a’ chiad loidhne aige ag ainmeachadh colbh sam bith airson a’ chinn-là is an teacsa (mar Date, Subject agus Text).</translation>
     </message>
     <message>
         <source>The CSV breaks at line %1: it has %2 fields, and the header names %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an CSV briste aig loidhne %1: tha %2 raon san loidhne seo agus tha am bann-cinn ag ainmeachadh %3.</translation>
     </message>
     <message>
         <source>line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>loidhne %1</translation>
     </message>
     <message>
         <source>It is not a text file, and a diary entry holds text only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e faidhle teacsa a th’ ann agus chan eil ach teacsa ann an innteart leabhair-latha.</translation>
     </message>
     <message>
         <source>%1, entry %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, innteart %2</translation>
     </message>
     <message>
         <source>It is not an export of Day One: it holds no journal in Day One&apos;s JSON (Journal.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e às-phortadh Day One a th’ ann: chan eil leabhar-latha ann an JSON Day One ann (Journal.json).</translation>
     </message>
     <message>
         <source>It is not a zip file, or a damaged one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e faidhle zip a th’ ann no tha e air a mhilleadh.</translation>
     </message>
     <message>
         <source>It holds a name that leads out of the zip, %1, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha ainm ann a tha a’ dol a-mach às an zip, %1, agus cha tèid a leughadh.</translation>
     </message>
     <message>
         <source>Its member %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha am ball %1 dheth nas motha na %2 MB.</translation>
     </message>
     <message>
         <source>Its member %1 cannot be read: the zip file is damaged.</source>
-        <translation type="unfinished">Cha ghabh am ball %1 dheth a leughadh: tha am faidhle zip air a mhilleadh.</translation>
+        <translation>Cha ghabh am ball %1 dheth a leughadh: tha am faidhle zip air a mhilleadh.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text: byte %1 (line %2) is not a character of UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e teacsa UTF-8 a th’ ann: chan e caractar UTF-8 a th’ ann am baidht %1 (loidhne %2).</translation>
     </message>
     <message>
         <source>The JSON breaks at byte %1 (line %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an JSON briste aig baidht %1 (loidhne %2): %3.</translation>
     </message>
     <message>
         <source>Its date &quot;%1&quot; is no day of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e latha dhen mhìosachan a th’ anns a’ cheann-là “%1” aige.</translation>
     </message>
     <message>
         <source>jrnl (plain text journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (leabhar-latha ann an teacsa lom)</translation>
     </message>
     <message>
         <source>jrnl (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (às-phortadh JSON)</translation>
     </message>
     <message>
         <source>jrnl (folder journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>jrnl (leabhar-latha ann am pasgan)</translation>
     </message>
     <message>
         <source>Day One (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day One (às-phortadh JSON)</translation>
     </message>
     <message>
         <source>RedNotebook (data folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>RedNotebook (pasgan an dàta)</translation>
     </message>
     <message>
         <source>Mini Diary (JSON export)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Diary (às-phortadh JSON)</translation>
     </message>
     <message>
         <source>Dated files (one entry a file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faidhlichean le ceann-là (aon innteart anns gach faidhle)</translation>
     </message>
     <message>
         <source>CSV (spreadsheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (cliath-dhuilleag)</translation>
     </message>
     <message>
         <source>- jrnl: its plain-text journal, its JSON export or its folder journal (YYYY/MM/DD.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>- jrnl: an leabhar-latha aige ann an teacsa lom, an t-às-phortadh JSON aige no an leabhar-latha aige ann am pasgan (BBBB/MM/LL.txt)</translation>
     </message>
     <message>
         <source>- Day One: its JSON export, zipped or unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>- Day One: an t-às-phortadh JSON aige, air a dhùmhlachadh no air a dhì-dhùmhlachadh</translation>
     </message>
     <message>
         <source>- RedNotebook: its data folder (a YYYY-MM.txt file for each month)</source>
-        <translation type="unfinished"></translation>
+        <translation>- RedNotebook: pasgan an dàta aige (faidhle BBBB-MM.txt airson gach mìos)</translation>
     </message>
     <message>
         <source>- Mini Diary: its JSON export</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mini Diary: an t-às-phortadh JSON aige</translation>
     </message>
     <message>
         <source>- A folder of files with dates in their names or paths (2024-03-19.txt, 2024/03/19.md, a Zim notebook&apos;s journal)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Pasgan de dh’fhaidhlichean le cinn-là nan ainmean no nan slighean (2024-03-19.txt, 2024/03/19.md, leabhar-latha aig leabhar-notaichean Zim)</translation>
     </message>
     <message>
         <source>- CSV: a header row naming the date and the text columns</source>
-        <translation type="unfinished"></translation>
+        <translation>- CSV: ràgh bann-cinn a dh’ainmicheas colbhan a’ chinn-là is an teacsa</translation>
     </message>
     <message>
         <source>It is in none of the formats that this program imports, which are:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan eil e ann an gin dhe na fòrmatan a dh’ion-phortaicheas am prògram seo, agus seo iad:
+%1</translation>
     </message>
     <message>
         <source>There is no such file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan eil am faidhle no am pasgan seo ann.</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, loidhne %2</translation>
     </message>
     <message>
         <source>Text in front of the first entry&apos;s date belongs to no entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan eil an teacsa ro cheann-là a’ chiad innteirt a’ buntainn ri innteart sam bith.</translation>
     </message>
     <message>
         <source>It is not an export of jrnl: it holds no list of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e às-phortadh jrnl a th’ ann: chan eil liosta innteartan ann.</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>innteart %1</translation>
     </message>
     <message>
         <source>It is not an export of Mini Diary: it holds no entries by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e às-phortadh Mini Diary a th’ ann: chan eil innteartan a-rèir latha ann.</translation>
     </message>
     <message>
         <source>The YAML breaks at line %1, column %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an YAML briste aig loidhne %1, colbh %2: %3.</translation>
     </message>
     <message>
         <source>It is not a month of RedNotebook: it maps no days to their texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chan e mìos RedNotebook a th’ ann: chan eil e a’ ceangal latha sam bith ris an teacsa aige.</translation>
     </message>
     <message>
         <source>%1, day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, latha %2</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1214,7 @@ A bheil thu airson an lethbhreac sin fhosgladh? Cuiridh “Sàbhail mar” an ua
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1311,11 +1312,11 @@ A bheil thu airson an lethbhreac sin fhosgladh? Cuiridh “Sàbhail mar” an ua
     </message>
     <message>
         <source>The zip file could not be written (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn am faidhle zip a sgrìobhadh (mearachd %1).</translation>
     </message>
     <message>
         <source>It holds more than %1 files, more than a diary&apos;s backup can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha barrachd air %1 faidhle ann, barrachd na ’s urrainn do lethbhreac-glèidhidh leabhair-latha a chumail.</translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1478,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ion-phortaich...</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1492,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Ceann-là</translation>
+        <translation>Latha</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1602,38 +1603,38 @@ www.tallowmere.example</translation>
     </message>
     <message numerus="yes">
         <source>%n entries found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaidh %n innteart a lorg.</numerusform>
+            <numerusform>Chaidh %n innteart a lorg.</numerusform>
+            <numerusform>Chaidh %n innteartan a lorg.</numerusform>
+            <numerusform>Chaidh %n innteart a lorg.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n a dhìth</numerusform>
+            <numerusform>%n a dhìth</numerusform>
+            <numerusform>%n a dhìth</numerusform>
+            <numerusform>%n a dhìth</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cannot be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nach gabh a leughadh</numerusform>
+            <numerusform>%n nach gabh a leughadh</numerusform>
+            <numerusform>%n nach gabh a leughadh</numerusform>
+            <numerusform>%n nach gabh a leughadh</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entry texts skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaidh leum thar %n teacsa innteirt</numerusform>
+            <numerusform>Chaidh leum thar %n theacsa innteirt</numerusform>
+            <numerusform>Chaidh leum thar %n teacsaichean innteartan</numerusform>
+            <numerusform>Chaidh leum thar %n teacsa innteirt</numerusform>
         </translation>
     </message>
 </context>
@@ -1641,96 +1642,97 @@ www.tallowmere.example</translation>
     <name>frmImport</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Ceann-là</translation>
+        <translation>Ceann-là</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Àm</translation>
+        <translation>Àm</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished">Cuspair</translation>
+        <translation>Cuspair</translation>
     </message>
     <message>
         <source>First line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>A’ chiad loidhne dhen teacsa</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Innteart</translation>
     </message>
     <message>
         <source>What happens, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Dè thachras agus carson</translation>
     </message>
     <message>
         <source>Tallowmere Information Technology Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallowmere Information Technology Ion-phortaich</translation>
     </message>
     <message>
         <source>Choose the file or the folder of another program&apos;s diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagh am faidhle no am pasgan aig leabhar-latha prògram eile.</translation>
     </message>
     <message>
         <source>&amp;Entries to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nnteartan ri chur ris:</translation>
     </message>
     <message>
         <source>Entries to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Innteartan ri chur ris</translation>
     </message>
     <message>
         <source>C&amp;hanges on the way and entries left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atharraichean rè an ion-phortaidh is innteartan air am fàgail às:</translation>
     </message>
     <message>
         <source>Changes on the way and entries left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Atharraichean rè an ion-phortaidh is innteartan air am fàgail às</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ion-phortaich</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Sguir dheth</translation>
+        <translation>&amp;Sguir dheth</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tùs:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùs</translation>
     </message>
     <message>
         <source>Choose &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagh &amp;faidhle...</translation>
     </message>
     <message>
         <source>Choose F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagh &amp;pasgan...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ion-phortaich</translation>
     </message>
     <message>
         <source>Diaries of other programs (*.json *.zip *.txt *.csv *.md);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leabhraichean-latha phrògraman eile (*.json *.zip *.txt *.csv *.md);;Na h-uile faidhle (*)</translation>
     </message>
     <message>
         <source>Read as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Air a leughadh mar: %1</translation>
     </message>
     <message>
         <source>Read as: %1. Nothing can be imported from it:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Air a leughadh mar: %1. Cha ghabh dad ion-phortadh às:
+%2</translation>
     </message>
     <message>
         <source>To add: %1. Already in the diary, skipped: %2. Changed on the way: %3. Left out: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri chur ris: %1. San leabhar-latha mu thràth, air leum thairis orra: %2. Air atharrachadh rè an ion-phortaidh: %3. Air am fàgail às: %4.</translation>
     </message>
 </context>
 <context>
