@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييراته تخص يوميات محمية غير مفتوحة.</translation>
     </message>
 </context>
 <context>
@@ -432,26 +432,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت التدوينة «%1» بتاريخ %2 هنا وفي مكان آخر.
+
+بدأت هنا في %3، وفي المكان الآخر في %4.
+
+أتريد إبقاء كلتا التدوينتين، أم أيّ واحدة منهما؟</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ادمج</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر الملف على القرص: سيُدمج مع التغييرات هنا عند الحفظ</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر الملف على القرص، ولا يمكن قراءته على أنه هذه اليوميات</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت قراءة الملف من القرص في %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -459,26 +463,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>تركت أداة مزامنة نسخًا من ملفات هذه اليوميات، نشأت حين تغيّرت على حاسوبين في الوقت نفسه:
+
+%1
+
+أتريد دمجها في اليوميات الآن؟ تُنقل كل نسخة إلى المهملات بعد دمجها، وتبقى النسخة التي لم تُدمج في مكانها.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ادمج</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة النسخة %1 على أنها صيغة من هذه اليوميات. ستبقى في مكانها.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر نص التدوينة «%1» بتاريخ %2 هنا وفي مكان آخر في الوقت نفسه.
+
+أتريد إبقاء كلتا الصيغتين في نص واحد، أم أيّ واحدة منهما؟</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دُمجت النسخة، لكن تعذّر نقلها إلى المهملات:
+%1</translation>
     </message>
 </context>
 <context>
@@ -555,7 +566,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر نص هذه التدوينة على القرص منذ فتحه هنا، من حاسوب آخر أو من نسخة أخرى من البرنامج.
+
+أتريد إبقاء كلتا الصيغتين في نص واحد، أم أيّ واحدة منهما؟</translation>
     </message>
 </context>
 <context>
@@ -585,7 +598,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة الأخرى من هذا النص، المكتوبة في مكان آخر</translation>
     </message>
 </context>
 <context>
@@ -671,7 +684,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه اليوميات محمية بكلمة سر، لكن الملف الذي يكتبه التصدير غير محمي: يستطيع كل من يحصل عليه قراءة التدوينات. أتريد كتابتها دون حماية؟</translation>
     </message>
 </context>
 <context>
@@ -912,15 +925,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ &amp;صيغتي</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ الصيغة ال&amp;أخرى</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">أبقِ &amp;كليهما</translation>
+        <translation>أبقِ &amp;كلتيهما</translation>
     </message>
 </context>
 <context>
@@ -1484,7 +1497,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

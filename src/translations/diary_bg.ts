@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Промените в него принадлежат на защитен дневник, който не е отворен.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът „%1“ от %2 е променен и тук, и другаде.
+
+Тук е започнат в %3, другаде — в %4.
+
+Да се запазят ли и двата записа, или кой от тях?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Обединяване</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>променен на диска: ще бъде обединен с промените тук при запазване</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>променен на диска и не може да бъде прочетен като този дневник</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>прочетен отново от диска в %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма за синхронизиране е оставила копия на файловете на този дневник, създадени, когато са били променени едновременно на два компютъра:
+
+%1
+
+Да се обединят ли с дневника сега? Всяко копие отива в кошчето, след като бъде обединено; копие, което не е обединено, остава на мястото си.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Обединяване</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копието %1 не може да бъде прочетено като вариант на този дневник. То остава на мястото си.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстът на записа „%1“ от %2 е променен едновременно тук и другаде.
+
+Да се запазят ли и двата варианта в един текст, или кой от тях?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Копието е обединено, но не можа да бъде преместено в кошчето:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстът на този запис е променен на диска, откакто е отворен тук — от друг компютър или от друго копие на програмата.
+
+Да се запазят ли и двата варианта в един текст, или кой от тях?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Другият вариант на този текст, написан другаде</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Този дневник е защитен с парола, но файлът, който записва изнасянето, не е: всеки, до когото стигне, може да прочете записите. Да се запишат ли незащитени?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазване на &amp;моя</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазване на д&amp;ругия</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Запазване и на &amp;двата</translation>
+        <translation>Запазване и на &amp;двата</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

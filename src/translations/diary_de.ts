@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Änderungen gehören zu einem privaten Tagebuch, das nicht geöffnet ist.</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ Beide Fassungen in einem Text behalten, oder welche?</translation>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Tagebuch ist mit einem Passwort geschützt, die Datei, die der Export schreibt, aber nicht: Jeder, der sie bekommt, kann die Einträge lesen. Die Einträge ungeschützt schreiben?</translation>
     </message>
 </context>
 <context>

@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus cambios pertenecen a un diario privado que no está abierto.</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este diario está protegido con contraseña, pero el archivo que escribe la exportación no lo está: cualquiera que lo obtenga puede leer las entradas. ¿Escribirlas sin protección?</translation>
     </message>
 </context>
 <context>

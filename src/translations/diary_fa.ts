@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییرات آن متعلق به دفتر خاطرات محافظت‌شده‌ای است که باز نیست.</translation>
     </message>
 </context>
 <context>
@@ -427,26 +427,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>یادداشت «%1» مورخ %2 هم اینجا و هم جای دیگری تغییر کرده است.
+
+اینجا در %3 آغاز شده و جای دیگر در %4.
+
+هر دو یادداشت نگه داشته شوند، یا کدام یک؟</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ادغام کردن</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>روی دیسک تغییر کرد: هنگام ذخیره با تغییرات اینجا ادغام می‌شود</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>روی دیسک تغییر کرد و دیگر به عنوان این دفتر خاطرات خوانده نمی‌شود</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>در %1 دوباره از دیسک خوانده شد</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -454,26 +458,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>یک ابزار همگام‌سازی رونوشت‌هایی از پرونده‌های این دفتر خاطرات به جا گذاشته است که هنگام تغییر هم‌زمان آن‌ها روی دو رایانه ساخته شده‌اند:
+
+%1
+
+هم‌اکنون در دفتر خاطرات ادغام شوند؟ هر رونوشت پس از ادغام به زباله‌دان می‌رود؛ رونوشتی که ادغام نشود همان‌جا که هست می‌ماند.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ادغام کردن</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت %1 را نمی‌توان به عنوان نسخه‌ای از این دفتر خاطرات خواند. همان‌جا که هست می‌ماند.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>متن یادداشت «%1» مورخ %2 هم‌زمان هم اینجا و هم جای دیگری تغییر کرده است.
+
+هر دو نسخه در یک متن نگه داشته شوند، یا کدام یک؟</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت ادغام شد، اما به زباله‌دان منتقل نشد:
+%1</translation>
     </message>
 </context>
 <context>
@@ -550,7 +561,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>متن این یادداشت از زمانی که اینجا باز شد، روی دیسک تغییر کرده است؛ در رایانه‌ای دیگر یا در نسخهٔ دیگری از برنامه.
+
+هر دو نسخه در یک متن نگه داشته شوند، یا کدام یک؟</translation>
     </message>
 </context>
 <context>
@@ -580,7 +593,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ دیگر این متن، نوشته‌شده در جای دیگر</translation>
     </message>
 </context>
 <context>
@@ -666,7 +679,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>این دفتر خاطرات با گذرواژه محافظت شده است، اما پرونده‌ای که «صادر کردن» می‌نویسد محافظت‌شده نیست: هر کسی که آن را به دست آورد می‌تواند یادداشت‌ها را بخواند. بدون محافظت نوشته شوند؟</translation>
     </message>
 </context>
 <context>
@@ -907,15 +920,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>نگه‌داشتن نسخهٔ &amp;من</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>نگه‌داشتن نسخهٔ &amp;دیگر</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">نگه‌داشتن &amp;هر دو</translation>
+        <translation>نگه‌داشتن &amp;هر دو</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1492,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses modifications appartiennent à un journal privé qui n’est pas ouvert.</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ Garder les deux versions dans un seul texte, ou laquelle ?</translation>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce journal est protégé par un mot de passe, mais le fichier qu’écrit l’exportation ne l’est pas : quiconque l’obtient peut lire les entrées. Les écrire en clair ?</translation>
     </message>
 </context>
 <context>

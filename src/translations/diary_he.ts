@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>השינויים שבו שייכים ליומן מוגן שאינו פתוח.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>הרשומה &quot;%1&quot; מ־%2 שונתה כאן וגם במקום אחר.
+
+כאן היא החלה ב־%3, ובמקום האחר ב־%4.
+
+להשאיר את שתי הרשומות, או איזו מהן?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>מיזוג</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>השתנה בדיסק: ימוזג עם השינויים כאן בעת השמירה</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>השתנה בדיסק, ולא ניתן לקרוא אותו כיומן הזה</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>נקרא מחדש מהדיסק ב־%1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>כלי סנכרון השאיר עותקים של קובצי היומן הזה, שנוצרו כשהם שונו בשני מחשבים בו־זמנית:
+
+%1
+
+למזג אותם ליומן עכשיו? כל עותק מועבר לאשפה לאחר שמוזג; עותק שלא מוזג נשאר במקומו.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>מיזוג</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את העותק %1 כגרסה של היומן הזה. הוא נשאר במקומו.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>הטקסט של הרשומה &quot;%1&quot; מ־%2 שונה כאן ובמקום אחר בו־זמנית.
+
+להשאיר את שתי הגרסאות בטקסט אחד, או איזו מהן?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>העותק מוזג, אך לא ניתן היה להעביר אותו לאשפה:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>הטקסט של הרשומה הזאת שונה בדיסק מאז שנפתח כאן, במחשב אחר או בעותק אחר של התוכנית.
+
+להשאיר את שתי הגרסאות בטקסט אחד, או איזו מהן?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>הגרסה האחרת של הטקסט הזה, שנכתבה במקום אחר</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>היומן הזה מוגן בססמה, אבל הקובץ שהייצוא כותב אינו מוגן: כל מי שיקבל אותו יוכל לקרוא את הרשומות. לכתוב אותן ללא הגנה?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>השארת &amp;שלי</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>השארת ה&amp;אחרת</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">השארת &amp;שניהם</translation>
+        <translation>השארת ש&amp;תיהן</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Его изменения относятся к защищённому дневнику, который не открыт.</translation>
     </message>
 </context>
 <context>
@@ -429,26 +429,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись «%1» от %2 изменена и здесь, и в другом месте.
+
+Здесь она начата в %3, в другом месте — в %4.
+
+Сохранить обе записи или какую из них?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединение</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>изменён на диске: будет объединён с изменениями здесь при сохранении</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>изменён на диске и не читается как этот дневник</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>перечитан с диска в %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -456,26 +460,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа синхронизации оставила копии файлов этого дневника, созданные, когда они были изменены на двух компьютерах одновременно:
+
+%1
+
+Объединить их с дневником сейчас? Каждая копия после объединения перемещается в корзину; копия, которая не была объединена, остаётся на месте.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединение</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копию %1 не удаётся прочитать как версию этого дневника. Она остаётся на месте.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст записи «%1» от %2 изменён одновременно здесь и в другом месте.
+
+Сохранить обе версии в одном тексте или какую из них?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия объединена, но её не удалось переместить в корзину:
+%1</translation>
     </message>
 </context>
 <context>
@@ -552,7 +563,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст этой записи изменён на диске после того, как был открыт здесь, — на другом компьютере или в другой копии программы.
+
+Сохранить обе версии в одном тексте или какую из них?</translation>
     </message>
 </context>
 <context>
@@ -582,7 +595,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая версия этого текста, написанная в другом месте</translation>
     </message>
 </context>
 <context>
@@ -668,7 +681,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот дневник защищён паролем, а файл, который записывает экспорт, — нет: любой, к кому он попадёт, сможет прочитать записи. Записать их в открытом виде?</translation>
     </message>
 </context>
 <context>
@@ -909,15 +922,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить мо&amp;ю</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;другую</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Сохранить о&amp;ба</translation>
+        <translation>Сохранить о&amp;бе</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1494,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його зміни належать до захищеного щоденника, який не відкрито.</translation>
     </message>
 </context>
 <context>
@@ -429,26 +429,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис «%1» від %2 змінено і тут, і деінде.
+
+Тут його розпочато о %3, деінде — о %4.
+
+Зберегти обидва записи чи який із них?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднання</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>змінено на диску: буде об’єднано зі змінами тут під час збереження</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>змінено на диску, і його не вдається прочитати як цей щоденник</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>перечитано з диска о %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -456,26 +460,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма синхронізації залишила копії файлів цього щоденника, створені, коли їх було змінено на двох комп’ютерах одночасно:
+
+%1
+
+Об’єднати їх зі щоденником зараз? Кожна копія після об’єднання переміщується до смітника; копія, яку не об’єднано, залишається на місці.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Об’єднання</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копію %1 не вдається прочитати як варіант цього щоденника. Вона залишається на місці.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст запису «%1» від %2 змінено одночасно тут і деінде.
+
+Зберегти обидва варіанти в одному тексті чи який із них?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Копію об’єднано, але її не вдалося перемістити до смітника:
+%1</translation>
     </message>
 </context>
 <context>
@@ -552,7 +563,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст цього запису змінено на диску після того, як його було відкрито тут, — на іншому комп’ютері або в іншій копії програми.
+
+Зберегти обидва варіанти в одному тексті чи який із них?</translation>
     </message>
 </context>
 <context>
@@ -582,7 +595,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший варіант цього тексту, написаний деінде</translation>
     </message>
 </context>
 <context>
@@ -668,7 +681,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей щоденник захищено паролем, а файл, який записує експорт, — ні: будь-хто, до кого він потрапить, зможе прочитати записи. Записати їх у відкритому вигляді?</translation>
     </message>
 </context>
 <context>
@@ -909,15 +922,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти &amp;мій</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти &amp;інший</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Зберегти &amp;обидва</translation>
+        <translation>Зберегти &amp;обидва</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1494,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
