@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njezine promjene pripadaju privatnom dnevniku koji nije otvoren.</translation>
     </message>
 </context>
 <context>
@@ -429,26 +429,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis „%1“ od %2 promijenjen je ovdje i drugdje.
+
+Ovdje je započet u %3, drugdje u %4.
+
+Zadržati oba zapisa ili koji?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoji</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>promijenjen na disku: spojit će se s ovdašnjim promjenama pri spremanju</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>promijenjen na disku i ne može se pročitati kao ovaj dnevnik</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ponovno učitan s diska u %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -456,26 +460,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alat za sinkronizaciju ostavio je kopije datoteka ovog dnevnika, nastale kad su promijenjene na dva računala istodobno:
+
+%1
+
+Spojiti ih sada u dnevnik? Svaka kopija ide u smeće kad se spoji; kopija koja se ne spoji ostaje gdje jest.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoji</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiju %1 nije moguće pročitati kao verziju ovog dnevnika. Ostaje gdje jest.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst zapisa „%1“ od %2 promijenjen je istodobno ovdje i drugdje.
+
+Zadržati obje verzije u jednom tekstu ili koju?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopija je spojena, ali nije ju bilo moguće premjestiti u smeće:
+%1</translation>
     </message>
 </context>
 <context>
@@ -552,7 +563,9 @@ Izbrisati ga trajno?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst ovog zapisa promijenjen je na disku otkad je ovdje otvoren, na drugom računalu ili u drugoj kopiji programa.
+
+Zadržati obje verzije u jednom tekstu ili koju?</translation>
     </message>
 </context>
 <context>
@@ -582,7 +595,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga verzija ovog teksta, napisana drugdje</translation>
     </message>
 </context>
 <context>
@@ -668,7 +681,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj je dnevnik zaštićen lozinkom, ali datoteka koju zapisuje naredba Izvezi nije: svatko tko je dobije može čitati zapise. Zapisati ih nešifrirane?</translation>
     </message>
 </context>
 <context>
@@ -909,15 +922,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrži &amp;moju verziju</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrži &amp;drugu verziju</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Zadrži &amp;oba</translation>
+        <translation>Zadrži o&amp;bje</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1494,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

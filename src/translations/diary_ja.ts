@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>その変更は、開かれていない非公開の日記のものです。</translation>
     </message>
 </context>
 <context>
@@ -427,26 +427,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 のエントリ「%1」が、ここと別の場所の両方で変更されました。
+
+ここでは %3 に、別の場所では %4 に書き始められています。
+
+両方のエントリを残しますか? それともどちらかを残しますか?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>統合</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上で変更: 保存時にここでの変更と統合されます</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上で変更されましたが、この日記として読み込めません</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にディスクから再読み込み</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -454,26 +458,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期ツールが、この日記のファイルのコピーを残しています。2 台のコンピューターで同時に変更されたときに作られたものです:
+
+%1
+
+今すぐ日記に統合しますか? 各コピーは統合されるとゴミ箱に移動されます。統合されなかったコピーはそのまま残ります。</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>統合</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー %1 はこの日記のバージョンとして読み込めません。そのまま残ります。</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 のエントリ「%1」の本文が、ここと別の場所で同時に変更されました。
+
+両方のバージョンを 1 つの本文に残しますか? それともどちらかを残しますか?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーは統合されましたが、ゴミ箱に移動できませんでした:
+%1</translation>
     </message>
 </context>
 <context>
@@ -550,7 +561,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>このエントリの本文は、ここで開いた後に、別のコンピューターまたはこのプログラムの別のコピーによってディスク上で変更されています。
+
+両方のバージョンを 1 つの本文に残しますか? それともどちらかを残しますか?</translation>
     </message>
 </context>
 <context>
@@ -580,7 +593,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>この本文のもう一方のバージョン (別の場所で書かれたもの)</translation>
     </message>
 </context>
 <context>
@@ -666,7 +679,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>この日記はパスワードで保護されていますが、[エクスポート] で書き出すファイルは保護されません: そのファイルを手に入れた誰もがエントリを読めます。暗号化せずに書き出しますか?</translation>
     </message>
 </context>
 <context>
@@ -907,15 +920,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>こちらを残す(&amp;M)</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一方を残す(&amp;T)</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">両方残す(&amp;B)</translation>
+        <translation>両方残す(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1492,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

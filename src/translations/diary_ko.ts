@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 변경 사항은 열려 있지 않은 비공개 일기의 것입니다.</translation>
     </message>
 </context>
 <context>
@@ -427,26 +427,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 항목 &apos;%1&apos;이(가) 여기와 다른 곳에서 바뀌었습니다.
+
+여기서는 %3에, 다른 곳에서는 %4에 시작되었습니다.
+
+두 항목을 모두 유지하시겠습니까, 아니면 어느 쪽을 유지하시겠습니까?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>병합</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크에서 바뀜: 저장할 때 여기의 변경 사항과 병합됨</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크에서 바뀌었으며 이 일기로 읽을 수 없음</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 디스크에서 다시 읽음</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -454,26 +458,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 도구가 이 일기 파일의 사본을 남겼습니다. 두 컴퓨터에서 동시에 바뀌었을 때 만들어진 것입니다:
+
+%1
+
+지금 일기에 병합하시겠습니까? 각 사본은 병합되면 휴지통으로 옮겨지며, 병합되지 않은 사본은 그대로 남습니다.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>병합</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>사본 %1은(는) 이 일기의 버전으로 읽을 수 없습니다. 그대로 남습니다.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 항목 &apos;%1&apos;의 본문이 여기와 다른 곳에서 동시에 바뀌었습니다.
+
+두 버전을 모두 하나의 본문에 유지하시겠습니까, 아니면 어느 쪽을 유지하시겠습니까?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>사본을 병합했지만 휴지통으로 옮길 수 없습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -550,7 +561,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 항목을 여기서 연 뒤에 다른 컴퓨터나 이 프로그램의 다른 사본이 디스크에서 본문을 바꾸었습니다.
+
+두 버전을 모두 하나의 본문에 유지하시겠습니까, 아니면 어느 쪽을 유지하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -580,7 +593,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 곳에서 쓴 이 본문의 다른 버전</translation>
     </message>
 </context>
 <context>
@@ -666,7 +679,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 일기는 암호로 보호되어 있지만 [내보내기]로 쓰는 파일은 보호되지 않습니다. 파일을 손에 넣은 누구나 항목을 읽을 수 있습니다. 암호화하지 않고 쓰시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -907,15 +920,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>내 것 유지(&amp;M)</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 쪽 유지(&amp;T)</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">둘 다 유지(&amp;B)</translation>
+        <translation>둘 다 유지(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1492,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endringane i han høyrer til ei privat dagbok som ikkje er open.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Innlegget «%1» frå %2 vart endra både her og ein annan stad.
+
+Her vart det byrja klokka %3, den andre staden klokka %4.
+
+Vil du behalda begge innlegga, eller kva for eitt?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå saman</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>endra på disken: vert slått saman med endringane her ved lagring</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>endra på disken, og kan ikkje lesast som denne dagboka</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lesen inn på nytt frå disken klokka %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eit synkroniseringsverktøy har lagt att kopiar av filene til denne dagboka, laga då dei vart endra på to datamaskiner samstundes:
+
+%1
+
+Vil du slå dei saman med dagboka no? Kvar kopi vert flytta til papirkorga når han er slått saman; ein kopi som ikkje vert slått saman, vert liggjande der han er.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå saman</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien %1 kan ikkje lesast som ein versjon av denne dagboka. Han vert liggjande der han er.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten til innlegget «%1» frå %2 vart endra både her og ein annan stad samstundes.
+
+Vil du behalda begge versjonane i éin tekst, eller kva for ein?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien vart slått saman, men han kunne ikkje flyttast til papirkorga:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Vil du sletta han for godt?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten til dette innlegget er endra på disken sidan han vart opna her, av ei anna datamaskin eller ein annan kopi av programmet.
+
+Vil du behalda begge versjonane i éin tekst, eller kva for ein?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Den andre versjonen av denne teksten, skriven ein annan stad</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne dagboka er verna med passord, men fila som Eksporter skriv, er det ikkje: alle som får tak i ho, kan lesa innlegga. Vil du skriva dei ukrypterte?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Behald &amp;min versjon</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Behald &amp;den andre</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Behald b&amp;egge</translation>
+        <translation>Behald b&amp;egge</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

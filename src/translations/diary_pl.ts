@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego zmiany należą do prywatnego dziennika, który nie jest otwarty.</translation>
     </message>
 </context>
 <context>
@@ -429,26 +429,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis „%1” z dnia %2 został zmieniony tutaj i gdzie indziej.
+
+Tutaj rozpoczęto go o %3, gdzie indziej o %4.
+
+Zachować oba wpisy czy który z nich?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>zmieniony na dysku: zostanie scalony ze zmianami tutaj przy zapisie</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>zmieniony na dysku i nie można go odczytać jako tego dziennika</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wczytany ponownie z dysku o %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -456,26 +460,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie synchronizacji pozostawiło kopie plików tego dziennika, powstałe, gdy zostały zmienione na dwóch komputerach jednocześnie:
+
+%1
+
+Scalić je teraz z dziennikiem? Każda kopia trafi do kosza po scaleniu; kopia, która nie zostanie scalona, pozostanie na swoim miejscu.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopii %1 nie można odczytać jako wersji tego dziennika. Pozostaje na swoim miejscu.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst wpisu „%1” z dnia %2 został zmieniony jednocześnie tutaj i gdzie indziej.
+
+Zachować obie wersje w jednym tekście czy którą z nich?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia została scalona, ale nie można było przenieść jej do kosza:
+%1</translation>
     </message>
 </context>
 <context>
@@ -552,7 +563,9 @@ Usunąć go na stałe?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst tego wpisu został zmieniony na dysku od czasu otwarcia go tutaj, przez inny komputer lub inną kopię programu.
+
+Zachować obie wersje w jednym tekście czy którą z nich?</translation>
     </message>
 </context>
 <context>
@@ -582,7 +595,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga wersja tego tekstu, napisana gdzie indziej</translation>
     </message>
 </context>
 <context>
@@ -668,7 +681,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten dziennik jest chroniony hasłem, ale plik zapisywany przez polecenie Eksportuj nie jest: każdy, kto go zdobędzie, może przeczytać wpisy. Zapisać je bez szyfrowania?</translation>
     </message>
 </context>
 <context>
@@ -909,15 +922,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj &amp;moją wersję</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj &amp;drugą wersję</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Zachowaj &amp;oba</translation>
+        <translation>Zachowaj &amp;obie</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1494,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

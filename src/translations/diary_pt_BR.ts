@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas alterações pertencem a um diário privado que não está aberto.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada “%1” de %2 foi alterada aqui e em outro lugar.
+
+Aqui ela foi iniciada às %3; no outro lugar, às %4.
+
+Manter as duas entradas, ou qual delas?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>alterado no disco: será mesclado com as alterações daqui ao salvar</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>alterado no disco, e não pode ser lido como este diário</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lido novamente do disco às %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um programa de sincronização deixou cópias dos arquivos deste diário, feitas quando eles foram alterados em dois computadores ao mesmo tempo:
+
+%1
+
+Mesclá-las ao diário agora? Cada cópia vai para a lixeira depois de mesclada; uma cópia não mesclada fica onde está.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia %1 não pode ser lida como uma versão deste diário. Ela fica onde está.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto da entrada “%1” de %2 foi alterado aqui e em outro lugar ao mesmo tempo.
+
+Manter as duas versões em um só texto, ou qual delas?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia foi mesclada, mas não pôde ir para a lixeira:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Excluí-lo definitivamente?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto desta entrada foi alterado no disco desde que foi aberto aqui, por outro computador ou por outra cópia do programa.
+
+Manter as duas versões em um só texto, ou qual delas?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>A outra versão deste texto, escrita em outro lugar</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este diário está protegido com senha, mas o arquivo que Exportar grava não está: qualquer pessoa que o obtenha pode ler as entradas. Gravá-las sem criptografia?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a &amp;minha</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a &amp;outra</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Manter &amp;ambos</translation>
+        <translation>Manter &amp;ambas</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

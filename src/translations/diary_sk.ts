@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeho zmeny patria k súkromnému denníku, ktorý nie je otvorený.</translation>
     </message>
 </context>
 <context>
@@ -429,26 +429,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam „%1“ zo dňa %2 bol zmenený tu aj inde.
+
+Tu bol začatý o %3, inde o %4.
+
+Ponechať oba záznamy, alebo ktorý?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlúčenie</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>zmenený na disku: pri uložení sa zlúči so zmenami tu</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>zmenený na disku a nedá sa prečítať ako tento denník</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>znova načítaný z disku o %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -456,26 +460,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizačný nástroj zanechal kópie súborov tohto denníka, ktoré vznikli, keď sa zmenili na dvoch počítačoch naraz:
+
+%1
+
+Zlúčiť ich teraz do denníka? Každá kópia po zlúčení pôjde do koša; kópia, ktorá sa nezlúči, zostane, kde je.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlúčenie</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kópiu %1 sa nedá prečítať ako verziu tohto denníka. Zostáva, kde je.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Text záznamu „%1“ zo dňa %2 bol zmenený tu aj inde naraz.
+
+Ponechať obe verzie v jednom texte, alebo ktorú?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kópia sa zlúčila, ale nedala sa presunúť do koša:
+%1</translation>
     </message>
 </context>
 <context>
@@ -552,7 +563,9 @@ Zmazať ho natrvalo?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Text tohto záznamu sa od otvorenia tu zmenil na disku, iným počítačom alebo inou kópiou programu.
+
+Ponechať obe verzie v jednom texte, alebo ktorú?</translation>
     </message>
 </context>
 <context>
@@ -582,7 +595,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá verzia tohto textu, napísaná inde</translation>
     </message>
 </context>
 <context>
@@ -668,7 +681,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento denník je chránený heslom, ale súbor, ktorý zapisuje príkaz Exportovať, chránený nie je: ktokoľvek, kto ho získa, môže čítať jeho záznamy. Zapísať ich nezašifrované?</translation>
     </message>
 </context>
 <context>
@@ -909,15 +922,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechať &amp;moju verziu</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechať &amp;druhú verziu</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Ponechať &amp;oba</translation>
+        <translation>Ponechať &amp;obe</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1494,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

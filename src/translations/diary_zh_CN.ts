@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的更改属于一个未打开的私密日记。</translation>
     </message>
 </context>
 <context>
@@ -427,26 +427,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的条目“%1”在此处和其他地方都被更改了。
+
+在此处它开始于 %3，在其他地方开始于 %4。
+
+两个条目都保留，还是保留哪一个？</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>合并</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已在磁盘上更改：保存时将与此处的更改合并</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>已在磁盘上更改，且无法作为此日记读取</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已于 %1 从磁盘重新读取</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -454,26 +458,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步工具留下了此日记文件的副本，它们是在两台计算机上同时更改这些文件时产生的：
+
+%1
+
+现在将它们合并到日记中吗？每个副本合并后都会移到回收站；未合并的副本将留在原处。</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>合并</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将副本 %1 作为此日记的一个版本读取。它将留在原处。</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的条目“%1”的正文在此处和其他地方同时被更改了。
+
+将两个版本都保留在同一正文中，还是保留哪一个？</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>副本已合并，但无法移到回收站：
+%1</translation>
     </message>
 </context>
 <context>
@@ -550,7 +561,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>此条目的正文在此处打开后，已被另一台计算机或本程序的另一个副本在磁盘上更改。
+
+将两个版本都保留在同一正文中，还是保留哪一个？</translation>
     </message>
 </context>
 <context>
@@ -580,7 +593,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>此正文的另一个版本，写于其他地方</translation>
     </message>
 </context>
 <context>
@@ -666,7 +679,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>此日记受密码保护，但“导出”写入的文件不受保护：任何获得该文件的人都能读取其中的条目。要以未加密形式写入吗？</translation>
     </message>
 </context>
 <context>
@@ -907,15 +920,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我的(&amp;M)</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>保留另一方的(&amp;T)</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">两者都保留(&amp;B)</translation>
+        <translation>两者都保留(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1492,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的變更屬於一個未開啟的私人日記。</translation>
     </message>
 </context>
 <context>
@@ -427,26 +427,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的項目「%1」在此處和其他地方都已變更。
+
+在此處它開始於 %3，在其他地方開始於 %4。
+
+要兩個項目都保留，還是保留哪一個？</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>合併</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>已於磁碟上變更：儲存時將與此處的變更合併</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>已於磁碟上變更，且無法作為此日記讀取</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已於 %1 從磁碟重新讀取</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -454,26 +458,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步工具留下了此日記檔案的副本，它們是在兩台電腦上同時變更這些檔案時產生的：
+
+%1
+
+要立即將它們合併到日記中嗎？每個副本合併後都會移至垃圾桶；未合併的副本會留在原處。</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>合併</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將副本 %1 作為此日記的一個版本讀取。它會留在原處。</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的項目「%1」的內文在此處和其他地方同時變更。
+
+要將兩個版本都保留在同一內文中，還是保留哪一個？</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>副本已合併，但無法移至垃圾桶：
+%1</translation>
     </message>
 </context>
 <context>
@@ -550,7 +561,9 @@ Delete it for good?</source>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>此項目的內文在此處開啟後，已被另一台電腦或本程式的另一個副本於磁碟上變更。
+
+要將兩個版本都保留在同一內文中，還是保留哪一個？</translation>
     </message>
 </context>
 <context>
@@ -580,7 +593,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>此內文的另一個版本，寫於其他地方</translation>
     </message>
 </context>
 <context>
@@ -666,7 +679,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>此日記受密碼保護，但「匯出」寫入的檔案不受保護：任何取得該檔案的人都能讀取其中的項目。要以未加密形式寫入嗎？</translation>
     </message>
 </context>
 <context>
@@ -907,15 +920,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我的(&amp;M)</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>保留另一方的(&amp;T)</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">兩者都保留(&amp;B)</translation>
+        <translation>兩者都保留(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1492,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
