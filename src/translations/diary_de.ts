@@ -925,7 +925,7 @@ Beide Fassungen in einem Text behalten, oder welche?</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation>&amp;Andere behalten</translation>
+        <translation>A&amp;Andere behaltenamp;ndere behalten</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>

@@ -925,7 +925,7 @@ Garder les deux versions dans un seul texte, ou laquelle ?</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation>Garder l’&amp;autre</translation>
+        <translation>Garder l’aGarder l’&amp;autreamp;utre</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
