@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Els seus canvis pertanyen a un dietari privat que no està obert.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrada «%1» del %2 s&apos;ha modificat aquí i en un altre lloc.
+
+Aquí es va començar a les %3, i a l&apos;altre lloc a les %4.
+
+Voleu mantenir totes dues entrades, o quina?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusiona</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>modificat al disc: es fusionarà amb els canvis d&apos;aquí en desar</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>modificat al disc, i no es pot llegir com aquest dietari</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tornat a llegir del disc a les %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una eina de sincronització ha deixat còpies dels fitxers d&apos;aquest dietari, fetes quan es van modificar en dos ordinadors alhora:
+
+%1
+
+Voleu fusionar-les ara amb el dietari? Cada còpia va a la paperera un cop fusionada; una còpia no fusionada es queda on és.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusiona</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La còpia %1 no es pot llegir com una versió d&apos;aquest dietari. Es queda on és.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>El text de l&apos;entrada «%1» del %2 s&apos;ha modificat aquí i en un altre lloc alhora.
+
+Voleu mantenir totes dues versions en un sol text, o quina?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La còpia s&apos;ha fusionat, però no s&apos;ha pogut moure a la paperera:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Voleu suprimir-lo definitivament?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>El text d&apos;aquesta entrada s&apos;ha modificat al disc des que es va obrir aquí, des d&apos;un altre ordinador o una altra còpia del programa.
+
+Voleu mantenir totes dues versions en un sol text, o quina?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altra versió d&apos;aquest text, escrita en un altre lloc</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest dietari està protegit amb una contrasenya, però el fitxer que escriu Exporta no ho està: qualsevol que l&apos;obtingui en pot llegir les entrades. Voleu escriure-les sense xifrar?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén la &amp;meva</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén l&apos;&amp;altra</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Mantén-los &amp;tots dos</translation>
+        <translation>Mantén-les &amp;totes dues</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dens ændringer hører til en privat dagbog, som ikke er åben.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlægget »%1« fra %2 er ændret både her og et andet sted.
+
+Her blev det påbegyndt kl. %3, det andet sted kl. %4.
+
+Vil du beholde begge indlæg, eller hvilket?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ændret på disken: flettes med ændringerne her, når der gemmes</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>ændret på disken og kan ikke læses som denne dagbog</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>læst igen fra disken kl. %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et synkroniseringsprogram har efterladt kopier af denne dagbogs filer, lavet da de blev ændret på to computere på samme tid:
+
+%1
+
+Vil du flette dem ind i dagbogen nu? Hver kopi flyttes til papirkurven, når den er flettet; en kopi, der ikke flettes, bliver, hvor den er.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien %1 kan ikke læses som en version af denne dagbog. Den bliver, hvor den er.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten til indlægget »%1« fra %2 er ændret både her og et andet sted på samme tid.
+
+Vil du beholde begge versioner i én tekst, eller hvilken?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien blev flettet, men kunne ikke flyttes til papirkurven:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Vil du slette den permanent?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksten til dette indlæg er ændret på disken, siden det blev åbnet her, af en anden computer eller en anden kopi af programmet.
+
+Vil du beholde begge versioner i én tekst, eller hvilken?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Den anden version af denne tekst, skrevet et andet sted</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne dagbog er beskyttet med en adgangskode, men den fil, som Eksportér skriver, er det ikke: alle, der får fat i den, kan læse indlæggene. Vil du skrive dem ukrypteret?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Behold &amp;min</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Behold &amp;den anden</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Behold &amp;begge</translation>
+        <translation>Behold &amp;begge</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

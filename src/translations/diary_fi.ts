@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen muutokset kuuluvat yksityiseen päiväkirjaan, joka ei ole auki.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %2 merkintää ”%1” on muutettu sekä täällä että muualla.
+
+Täällä se aloitettiin klo %3, muualla klo %4.
+
+Säilytetäänkö molemmat merkinnät, vai kumpi?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistä</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>muuttunut levyllä: yhdistetään täällä tehtyihin muutoksiin tallennettaessa</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>muuttunut levyllä, eikä sitä voi lukea tänä päiväkirjana</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>luettu uudelleen levyltä klo %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronointityökalu on jättänyt kopioita tämän päiväkirjan tiedostoista; ne syntyivät, kun tiedostoja muutettiin kahdella tietokoneella yhtä aikaa:
+
+%1
+
+Yhdistetäänkö ne päiväkirjaan nyt? Kukin kopio siirretään roskakoriin, kun se on yhdistetty; kopio, jota ei yhdistetä, jää paikalleen.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistä</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiota %1 ei voi lukea tämän päiväkirjan versiona. Se jää paikalleen.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %2 merkinnän ”%1” tekstiä on muutettu yhtä aikaa sekä täällä että muualla.
+
+Säilytetäänkö molemmat versiot yhdessä tekstissä, vai kumpi?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopio yhdistettiin, mutta sitä ei voitu siirtää roskakoriin:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Poistetaanko se lopullisesti?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän merkinnän tekstiä on muutettu levyllä sen jälkeen, kun se avattiin täällä, toisella tietokoneella tai ohjelman toisella kopiolla.
+
+Säilytetäänkö molemmat versiot yhdessä tekstissä, vai kumpi?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän tekstin toinen versio, kirjoitettu muualla</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä päiväkirja on suojattu salasanalla, mutta Vie-toiminnon kirjoittama tiedosto ei ole: kuka tahansa sen saava voi lukea merkinnät. Kirjoitetaanko ne salaamattomina?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Säilytä &amp;oma</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Säilytä &amp;toinen</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Säilytä &amp;molemmat</translation>
+        <translation>Säilytä &amp;molemmat</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buinidh na h-atharraichean aige do leabhar-latha prìobhaideach nach eil fosgailte.</translation>
     </message>
 </context>
 <context>
@@ -430,26 +430,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaidh an t-innteart “%1” air %2 atharrachadh an-seo agus an àiteigin eile.
+
+Chaidh a thòiseachadh aig %3 an-seo agus aig %4 san àite eile.
+
+A bheil thu airson an dà innteart a ghleidheadh no cò am fear?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-aonaich</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>dh’atharraich e air an diosg: thèid a cho-aonachadh leis na h-atharraichean an-seo nuair a thèid a shàbhaladh</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>dh’atharraich e air an diosg agus cha ghabh a leughadh mar an leabhar-latha seo</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>air a leughadh às ùr on diosg aig %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -457,26 +461,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dh’fhàg inneal sioncronachaidh lethbhreacan de dh’fhaidhlichean an leabhair-latha seo, a chaidh a dhèanamh nuair a chaidh an atharrachadh air dà choimpiutair aig an aon àm:
+
+%1
+
+A bheil thu airson an co-aonachadh dhan leabhar-latha an-dràsta? Thèid gach lethbhreac dhan sgudal nuair a bhios e air a cho-aonachadh; fanaidh lethbhreac nach deach a cho-aonachadh far a bheil e.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-aonaich</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha ghabh an lethbhreac %1 a leughadh mar thionndadh dhen leabhar-latha seo. Fanaidh e far a bheil e.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaidh teacsa an innteirt “%1” air %2 atharrachadh an-seo agus an àiteigin eile aig an aon àm.
+
+A bheil thu airson an dà thionndadh a ghleidheadh ann an aon teacsa no cò am fear?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaidh an lethbhreac a cho-aonachadh ach cha b’ urrainn dhuinn a chur dhan sgudal:
+%1</translation>
     </message>
 </context>
 <context>
@@ -553,7 +564,9 @@ A bheil thu airson a sguabadh às gu buan?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaidh teacsa an innteirt seo atharrachadh air an diosg on a chaidh fhosgladh an-seo, le coimpiutair eile no lethbhreac eile dhen phrògram.
+
+A bheil thu airson an dà thionndadh a ghleidheadh ann an aon teacsa no cò am fear?</translation>
     </message>
 </context>
 <context>
@@ -583,7 +596,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>An tionndadh eile dhen teacsa seo, a chaidh a sgrìobhadh an àiteigin eile</translation>
     </message>
 </context>
 <context>
@@ -669,7 +682,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an leabhar-latha seo dìonta le facal-faire ach chan eil am faidhle a sgrìobhas Às-phortaich: is urrainn do dhuine sam bith a gheibh e na h-innteartan a leughadh. A bheil thu airson an sgrìobhadh gun chrioptachadh?</translation>
     </message>
 </context>
 <context>
@@ -910,15 +923,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Glèidh am fear a&amp;gam</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Glèidh am fear &amp;eile</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Glèidh &amp;an dà chuid</translation>
+        <translation>Glèidh &amp;an dà chuid</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1495,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

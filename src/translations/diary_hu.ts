@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>A módosításai egy olyan védett naplóhoz tartoznak, amely nincs megnyitva.</translation>
     </message>
 </context>
 <context>
@@ -427,26 +427,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2 napi „%1” bejegyzés itt és máshol is módosult.
+
+Itt %3-kor kezdődött, máshol %4-kor.
+
+Mindkét bejegyzést megtartja, vagy melyiket?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesítés</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>módosult a lemezen: mentéskor egyesül az itteni módosításokkal</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>módosult a lemezen, és nem olvasható e napló fájljaként</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-kor újra beolvasva a lemezről</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -454,26 +458,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy szinkronizáló program másolatokat hagyott a napló fájljairól, amelyek akkor keletkeztek, amikor két számítógépen egyszerre módosultak:
+
+%1
+
+Egyesíti őket most a naplóval? Minden másolat az egyesítése után a Kukába kerül; a nem egyesített másolat a helyén marad.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesítés</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 másolat nem olvasható e napló egy változataként. A helyén marad.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2 napi „%1” bejegyzés szövege egyszerre módosult itt és máshol.
+
+Mindkét változatot megtartja egy szövegben, vagy melyiket?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A másolat egyesítése megtörtént, de nem helyezhető a Kukába:
+%1</translation>
     </message>
 </context>
 <context>
@@ -550,7 +561,9 @@ Véglegesen törli?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>A bejegyzés szövege módosult a lemezen, mióta itt megnyitották, egy másik számítógépen vagy a program egy másik példányában.
+
+Mindkét változatot megtartja egy szövegben, vagy melyiket?</translation>
     </message>
 </context>
 <context>
@@ -580,7 +593,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>A szöveg másik változata, máshol írva</translation>
     </message>
 </context>
 <context>
@@ -666,7 +679,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a napló jelszóval védett, de az Exportálás által írt fájl nem: aki hozzájut, elolvashatja a bejegyzéseket. Titkosítás nélkül írja ki őket?</translation>
     </message>
 </context>
 <context>
@@ -907,15 +920,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saját megtartása</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Másik megtartása</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Mindkettő meg&amp;tartása</translation>
+        <translation>Mindkettő meg&amp;tartása</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1492,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tā izmaiņas pieder privātai dienasgrāmatai, kas nav atvērta.</translation>
     </message>
 </context>
 <context>
@@ -429,26 +429,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datuma %2 ieraksts “%1” ir mainīts gan šeit, gan citur.
+
+Šeit tas tika sākts plkst. %3, citur plkst. %4.
+
+Paturēt abus ierakstus vai kuru?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapludināt</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>mainīta diskā: saglabājot tiks sapludināta ar šeit veiktajām izmaiņām</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>mainīta diskā, un to nevar nolasīt kā šo dienasgrāmatu</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no jauna nolasīta no diska plkst. %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -456,26 +460,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizācijas rīks ir atstājis šīs dienasgrāmatas datņu kopijas, kas radās, kad tās tika mainītas divos datoros vienlaikus:
+
+%1
+
+Sapludināt tās ar dienasgrāmatu tagad? Katra kopija pēc sapludināšanas tiek pārvietota uz miskasti; nesapludināta kopija paliek savā vietā.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapludināt</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiju %1 nevar nolasīt kā šīs dienasgrāmatas versiju. Tā paliek savā vietā.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datuma %2 ieraksta “%1” teksts ir mainīts vienlaikus gan šeit, gan citur.
+
+Paturēt abas versijas vienā tekstā vai kuru?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopija tika sapludināta, bet to nevarēja pārvietot uz miskasti:
+%1</translation>
     </message>
 </context>
 <context>
@@ -552,7 +563,9 @@ Dzēst to neatgriezeniski?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī ieraksta teksts diskā ir mainīts kopš tā atvēršanas šeit — citā datorā vai citā programmas kopijā.
+
+Paturēt abas versijas vienā tekstā vai kuru?</translation>
     </message>
 </context>
 <context>
@@ -582,7 +595,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī teksta otra versija, rakstīta citur</translation>
     </message>
 </context>
 <context>
@@ -668,7 +681,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī dienasgrāmata ir aizsargāta ar paroli, bet datne, ko raksta Eksportēt, nav: ikviens, kas to iegūst, var lasīt ierakstus. Rakstīt tos nešifrētus?</translation>
     </message>
 </context>
 <context>
@@ -909,15 +922,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Paturēt &amp;manu</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paturēt &amp;otru</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Paturēt a&amp;bus</translation>
+        <translation>Paturēt a&amp;bas</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1494,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

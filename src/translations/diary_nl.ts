@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen ervan horen bij een privédagboek dat niet geopend is.</translation>
     </message>
 </context>
 <context>
@@ -428,26 +428,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>De notitie ‘%1’ van %2 is hier en elders gewijzigd.
+
+Hier is ze begonnen om %3, elders om %4.
+
+Beide notities behouden, of welke?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gewijzigd op schijf: wordt bij opslaan samengevoegd met de wijzigingen hier</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>gewijzigd op schijf, en niet te lezen als dit dagboek</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>om %1 opnieuw van schijf gelezen</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -455,26 +459,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een synchronisatieprogramma heeft kopieën van de bestanden van dit dagboek achtergelaten, gemaakt toen ze op twee computers tegelijk werden gewijzigd:
+
+%1
+
+Ze nu in het dagboek samenvoegen? Elke kopie gaat naar de prullenbak zodra ze is samengevoegd; een kopie die niet is samengevoegd, blijft waar ze is.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kopie %1 kan niet worden gelezen als een versie van dit dagboek. Ze blijft waar ze is.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van de notitie ‘%1’ van %2 is tegelijk hier en elders gewijzigd.
+
+Beide versies in één tekst behouden, of welke?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De kopie is samengevoegd, maar kon niet naar de prullenbak:
+%1</translation>
     </message>
 </context>
 <context>
@@ -551,7 +562,9 @@ Definitief verwijderen?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van deze notitie is op schijf gewijzigd sinds ze hier werd geopend, door een andere computer of een ander exemplaar van het programma.
+
+Beide versies in één tekst behouden, of welke?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +594,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>De andere versie van deze tekst, elders geschreven</translation>
     </message>
 </context>
 <context>
@@ -667,7 +680,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit dagboek is beveiligd met een wachtwoord, maar het bestand dat Exporteren schrijft niet: iedereen die het in handen krijgt, kan de notities lezen. Ze onversleuteld schrijven?</translation>
     </message>
 </context>
 <context>
@@ -908,15 +921,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mijne behouden</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andere behouden</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">Beide b&amp;ehouden</translation>
+        <translation>Beide b&amp;ehouden</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1493,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

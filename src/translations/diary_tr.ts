@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Its changes belong to a private diary that is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklikleri, açık olmayan korumalı bir günlüğe ait.</translation>
     </message>
 </context>
 <context>
@@ -427,26 +427,30 @@
 Here it was started at %3, elsewhere at %4.
 
 Keep both entries, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 tarihli “%1” girdisi hem burada hem başka bir yerde değiştirildi.
+
+Buradaki başlama saati %3, diğer yerdeki %4.
+
+İki girdi de tutulsun mu, yoksa hangisi tutulsun?</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştir</translation>
     </message>
 </context>
 <context>
     <name>DiaryWatcher</name>
     <message>
         <source>changed on disk: merged with the changes here when saved</source>
-        <translation type="unfinished"></translation>
+        <translation>diskte değişti: kaydedilirken buradaki değişikliklerle birleştirilecek</translation>
     </message>
     <message>
         <source>changed on disk, and it cannot be read as this diary</source>
-        <translation type="unfinished"></translation>
+        <translation>diskte değişti ve bu günlük olarak okunamıyor</translation>
     </message>
     <message>
         <source>read again from disk at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diskten yeniden okundu, saat %1</translation>
     </message>
     <message>
         <source>A sync tool left copies of this diary&apos;s files, made when they were changed on two computers at once:
@@ -454,26 +458,33 @@ Keep both entries, or which one?</source>
 %1
 
 Merge them into the diary now? Each copy goes to the trash once it has been merged; a copy not merged stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir eşitleme aracı, bu günlüğün dosyalarının iki bilgisayarda aynı anda değiştirildiklerinde oluşan kopyalarını bıraktı:
+
+%1
+
+Bunlar şimdi günlükle birleştirilsin mi? Her kopya birleştirildikten sonra çöp kutusuna taşınır; birleştirilmeyen bir kopya olduğu yerde kalır.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştir</translation>
     </message>
     <message>
         <source>The copy %1 cannot be read as a version of this diary. It stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopyası bu günlüğün bir sürümü olarak okunamıyor. Olduğu yerde kalıyor.</translation>
     </message>
     <message>
         <source>The text of the entry &quot;%1&quot; of %2 was changed here and elsewhere at once.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 tarihli “%1” girdisinin metni aynı anda hem burada hem başka bir yerde değiştirildi.
+
+İki sürüm de tek metinde tutulsun mu, yoksa hangisi tutulsun?</translation>
     </message>
     <message>
         <source>The copy was merged, but it could not go to the trash:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopya birleştirildi, ancak çöp kutusuna taşınamadı:
+%1</translation>
     </message>
 </context>
 <context>
@@ -550,7 +561,9 @@ Kalıcı olarak silinsin mi?</translation>
         <source>The text of this entry was changed on disk since it was opened here, by another computer or another copy of the program.
 
 Keep both versions in one text, or which one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu girdinin metni, burada açıldığından beri diskte başka bir bilgisayar ya da programın başka bir kopyası tarafından değiştirildi.
+
+İki sürüm de tek metinde tutulsun mu, yoksa hangisi tutulsun?</translation>
     </message>
 </context>
 <context>
@@ -580,7 +593,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>The other version of this text, written elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu metnin başka bir yerde yazılmış diğer sürümü</translation>
     </message>
 </context>
 <context>
@@ -666,7 +679,7 @@ Keep both versions in one text, or which one?</source>
     </message>
     <message>
         <source>This diary is protected with a password, but the file that Export writes is not: anyone who gets it can read the entries. Write them in the clear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu günlük parolayla korunuyor, ancak Dışa Aktar’ın yazdığı dosya korunmuyor: onu ele geçiren herkes girdileri okuyabilir. Girdiler şifrelenmeden yazılsın mı?</translation>
     </message>
 </context>
 <context>
@@ -907,15 +920,15 @@ Keep both versions in one text, or which one?</source>
     <name>Messages</name>
     <message>
         <source>Keep &amp;Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benimkini Tut</translation>
     </message>
     <message>
         <source>Keep &amp;Theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diğerini Tut</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished">&amp;İkisini de Tut</translation>
+        <translation>&amp;İkisini de Tut</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1492,7 @@ www.tallowmere.example</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
