@@ -1,6 +1,7 @@
 #include "exportbench.h"
 
 #include "core/diary.h"
+#include "core/environment.h"
 #include "document/exportcommand.h"
 
 #include <QFile>
