@@ -12,6 +12,7 @@
 #include "core/textsearch.h"
 #include "entries/entrycommands.h"
 #include "resulttable.h"
+#include "widgets/entrygrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,11 +155,14 @@ Diary &diary()
     return *setup->diary;
 }
 
+// Opens the diary as File Open does once the password, if any, is known: the
+// grid then shows the blank row.
 void openPlainDiary(int entries)
 {
     if (!DiaryFile::open(diary(), setup->plainFiles.at(entries)).ok() ||
         diary().entryCount() != entries)
         qFatal("the plain diary of %d entries did not open", entries);
+    setup->grid->setCurrentCell(entries, Diary::SubjectColumn);
 }
 
 void openPrivateDiary(int entries)
@@ -168,6 +172,7 @@ void openPrivateDiary(int entries)
              .ok() ||
         diary().entryCount() != entries)
         qFatal("the private diary of %d entries did not open", entries);
+    setup->grid->setCurrentCell(entries, Diary::SubjectColumn);
 }
 
 // Each run opens the diary into an empty one, as after start-up.
