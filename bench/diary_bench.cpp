@@ -8,6 +8,7 @@
 //
 //   diary_bench [--quick] [benchmark flags]   the run and the table
 //   diary_bench --memory=N                    peak memory with N entries open
+//   diary_bench --memory=N --private-diary=F  the same with the private diary F
 //   diary_bench --empty-window                an empty Qt window, for start-up
 
 #include "baselines.h"
@@ -17,6 +18,7 @@
 #include "core/entrytextfile.h"
 #include "core/entrytexts.h"
 #include "core/environment.h"
+#include "core/privatediaryfile.h"
 #include "document/diarywatcher.h"
 #include "document/filecommands.h"
 #include "entries/entrycommands.h"
@@ -24,6 +26,7 @@
 #include "importbench.h"
 #include "main_window/frmdiary.h"
 #include "printing/printcommand.h"
+#include "privatebench.h"
 #include "resulttable.h"
 #include "search/frmfindtexts.h"
 #include "spellingbench.h"
@@ -644,6 +647,8 @@ void registerBenchmarks(const std::vector<int> &sizes)
     add("Find in Texts", searched, benchFindInTexts, 5);
     SpellingBench::registerBenchmarks();
     UnlockBench::registerBenchmarks();
+    PrivateBench::registerBenchmarks(sizes, setup->diaryFiles, &window(), diary(), grid(),
+                                     setup->environment);
     add("Export", searched, [](benchmark::State &state, int entries) {
         LongTexts longTexts;
         openDiary(entries);
@@ -669,18 +674,30 @@ double peakMemoryKb()
 
 // The child process of the memory measurement: the program with an empty
 // diary, or with a diary of entries opened. The diary file is written record
-// by record before the window exists and does not add to the peak.
-int measureMemory(int entries)
+// by record before the window exists and does not add to the peak; a private
+// diary's file, privateFile, the bench wrote before, and its key, made with
+// the cheapest limits, is unlocked before the window exists.
+int measureMemory(int entries, const QString &privateFile)
 {
     QTemporaryDir folder;
     const Environment environment = benchEnvironment(folder.path());
-    const QString path =
-        entries > 0 ? BenchDiaries::writeDiaryFile(folder.path(), entries) : QString();
+    const SharedSeal seal =
+        privateFile.isEmpty() ? SharedSeal() : PrivateBench::unlock(privateFile);
+    if (!privateFile.isEmpty() && !seal)
+        return 1;
+    const QString path = !privateFile.isEmpty() ? privateFile
+                         : entries > 0 ? BenchDiaries::writeDiaryFile(folder.path(), entries)
+                                       : QString();
     const qint64 fileBytes = entries > 0 ? QFileInfo(path).size() : 0;
     Diary diary;
     auto shown = showWindow(diary, environment);
     if (entries > 0) {
-        FileCommands(shown.get(), diary, *shown->grid(), environment).openDiaryFile(path);
+        if (seal) {
+            if (!PrivateDiaryFile::open(diary, path, seal, environment).ok())
+                return 1;
+        } else {
+            FileCommands(shown.get(), diary, *shown->grid(), environment).openDiaryFile(path);
+        }
         FirstPaint painted(shown->grid()->viewport());
         shown->grid()->viewport()->update();
         painted.wait();
@@ -691,17 +708,21 @@ int measureMemory(int entries)
     return 0;
 }
 
-// The peak memory of the program with a diary of entries open, and the size
-// of its file, in kB.
-std::pair<double, double> childPeakMemoryKb(int entries)
+// The peak memory of the child run with arguments, and the size of the file
+// it opened, in kB.
+std::pair<double, double> childPeakMemoryKb(const QStringList &arguments)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--memory=%1").arg(entries)});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(300000) || child.exitCode() != 0)
-        qFatal("the memory measurement with %d entries failed", entries);
+        qFatal("the memory measurement %s failed", qPrintable(arguments.join(u' ')));
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
     return {figures.value(0).toDouble(), figures.value(1).toDouble()};
+}
+
+std::pair<double, double> childPeakMemoryKb(int entries)
+{
+    return childPeakMemoryKb({QStringLiteral("--memory=%1").arg(entries)});
 }
 
 int runBenchmarks(int argc, char **argv, bool quick)
@@ -715,6 +736,9 @@ int runBenchmarks(int argc, char **argv, bool quick)
     std::tie(memory.openKb, memory.fileKb) = childPeakMemoryKb(sizes.back());
     if (!quick)
         std::tie(memory.millionOpenKb, memory.millionFileKb) = childPeakMemoryKb(1000000);
+    PrivateBench::measurePeakMemory(sizes.back(), memory.emptyKb, [](const QStringList &arguments) {
+        return childPeakMemoryKb(arguments);
+    });
     const StartUpTime::Figures startUp = StartUpTime::measure(
         QStringLiteral(DIARY_PROGRAM),
         {QCoreApplication::applicationFilePath(), QStringLiteral("--empty-window")}, quick ? 3 : 7);
@@ -757,12 +781,15 @@ int main(int argc, char **argv)
     std::vector<char *> rest;
     bool quick = false;
     int memoryEntries = -1;
+    QString privateFile;
     for (int i = 0; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "--quick")
             quick = true;
         else if (argument.startsWith("--memory="))
             memoryEntries = argument.mid(9).toInt();
+        else if (!PrivateBench::memoryPathOf(QFile::decodeName(argument)).isEmpty())
+            privateFile = PrivateBench::memoryPathOf(QFile::decodeName(argument));
         else
             rest.push_back(argv[i]);
     }
@@ -770,6 +797,6 @@ int main(int argc, char **argv)
     QApplication app(restCount, rest.data());
     standardHandler = qInstallMessageHandler(quietPlatformNotes);
     if (memoryEntries >= 0)
-        return measureMemory(memoryEntries);
+        return measureMemory(memoryEntries, privateFile);
     return runBenchmarks(restCount, rest.data(), quick);
 }

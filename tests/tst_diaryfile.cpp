@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 // The 95-byte records of a diary file, their reading and their writing.
 class tst_DiaryFile : public QObject
@@ -90,6 +91,14 @@ void tst_DiaryFile::decode()
     QFETCH(QByteArray, bytes);
     QFETCH(EntryRows, rows);
     QCOMPARE(rowsOf(DiaryFile::decode(bytes)), rows);
+    // The same bytes given a piece at a time, as a private diary is opened:
+    // pieces that end inside a record, and one that holds two ends.
+    for (const qsizetype length : {1, 94, 96, 200}) {
+        DiaryFile::Decoder decoder;
+        for (qsizetype at = 0; at < bytes.size(); at += length)
+            decoder.add(QByteArrayView(bytes).sliced(at, std::min(length, bytes.size() - at)));
+        QCOMPARE(rowsOf(decoder.finish()), rows);
+    }
 }
 
 void tst_DiaryFile::anyBytesReopenAsTheSameRows_data()

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #ifdef Q_OS_LINUX
@@ -23,6 +24,8 @@ private slots:
     void initTestCase();
     void diaryBodyRoundTrips_data();
     void diaryBodyRoundTrips();
+    void diaryGivenInAnyPiecesOpens_data();
+    void diaryGivenInAnyPiecesOpens();
     void eachFailureHasItsOwnKind_data();
     void eachFailureHasItsOwnKind();
     void everyCutIsDamaged();
@@ -156,6 +159,56 @@ void tst_PrivateDiary::diaryBodyRoundTrips()
     const SealResult<QByteArray> opened = PrivateDiary::openDiary(file, *key);
     QVERIFY(opened.ok());
     QCOMPARE(*opened, records);
+}
+
+// Save seals the records a hundred kilobytes at a time and Open opens what
+// it reads a quarter megabyte at a time; neither falls on a piece's border.
+void tst_PrivateDiary::diaryGivenInAnyPiecesOpens_data()
+{
+    QTest::addColumn<int>("recordBytes");
+    QTest::addColumn<int>("givenBytes");
+    const int piece = 64 * 1024;
+    QTest::newRow("three pieces and some, a byte at a time") << 3 * piece + 95 << 1;
+    QTest::newRow("three pieces and some, a record at a time") << 3 * piece + 95 << 95;
+    QTest::newRow("one piece exactly, in halves") << piece << piece / 2;
+    QTest::newRow("one piece exactly, in one") << piece << piece;
+    QTest::newRow("two pieces, a sealed piece at a time") << 2 * piece << piece + 17;
+    QTest::newRow("a piece and a byte, in large reads") << piece + 1 << 256 * 1024;
+}
+
+void tst_PrivateDiary::diaryGivenInAnyPiecesOpens()
+{
+    QFETCH(int, recordBytes);
+    QFETCH(int, givenBytes);
+    QByteArray records(recordBytes, Qt::Uninitialized);
+    for (int i = 0; i < recordBytes; ++i)
+        records[i] = char('a' + i % 23);
+    const auto inPieces = [givenBytes](QByteArrayView bytes, const auto &take) {
+        for (qsizetype at = 0; at < bytes.size(); at += givenBytes)
+            take(bytes.sliced(at, std::min(qsizetype(givenBytes), bytes.size() - at)));
+    };
+
+    PrivateDiary::DiarySealer sealer(diary->header, diary->key);
+    QByteArray file;
+    inPieces(records, [&](QByteArrayView given) { sealer.add(given, file); });
+    sealer.finish(file);
+    QVERIFY(sealer.opensAgain());
+    QCOMPARE(file.size(), PrivateDiary::sealDiary(diary->header, diary->key, records).size());
+    const SealResult<QByteArray> whole = PrivateDiary::openDiary(file, diary->key);
+    QVERIFY(whole.ok());
+    QCOMPARE(*whole, records);
+
+    const QByteArrayView body = QByteArrayView(file).sliced(PrivateHeader::Length);
+    for (const bool cut : {false, true}) {
+        PrivateDiary::DiaryOpener opener(diary->header, diary->key);
+        QByteArray opened;
+        inPieces(cut ? body.chopped(1) : body,
+                 [&](QByteArrayView given) { opener.add(given, opened); });
+        const SealResult<bool> finished = opener.finish(opened);
+        QCOMPARE(finished.ok(), !cut);
+        if (!cut)
+            QCOMPARE(opened, records);
+    }
 }
 
 void tst_PrivateDiary::eachFailureHasItsOwnKind_data()

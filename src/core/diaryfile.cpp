@@ -112,13 +112,35 @@ QByteArray encode(const Diary &diary)
 
 DiaryRecords decode(QByteArrayView bytes)
 {
-    DiaryRecords records;
-    records.reserve(bytes.size() / DiaryRecord::Length);
-    const qsizetype taken = takeRecords(bytes, records);
+    Decoder decoder(bytes.size());
+    decoder.add(bytes);
+    return decoder.finish();
+}
+
+void Decoder::add(QByteArrayView bytes)
+{
+    if (!held_.isEmpty()) {
+        const qsizetype taken = std::min(DiaryRecord::Length - held_.size(), bytes.size());
+        held_.append(bytes.first(taken));
+        bytes = bytes.sliced(taken);
+        if (held_.size() < DiaryRecord::Length)
+            return;
+        lastRecord_ = held_;
+        takeRecords(held_, records_);
+        held_.resize(0);
+    }
+    const qsizetype taken = takeRecords(bytes, records_);
     if (taken > 0)
-        dropBlankLastRecord(bytes.sliced(taken - DiaryRecord::Length, DiaryRecord::Length),
-                            records);
-    return records;
+        lastRecord_ = bytes.sliced(taken - DiaryRecord::Length, DiaryRecord::Length).toByteArray();
+    held_.append(bytes.sliced(taken));
+}
+
+DiaryRecords Decoder::finish()
+{
+    dropBlankLastRecord(lastRecord_, records_);
+    held_.clear();
+    lastRecord_.clear();
+    return std::move(records_);
 }
 
 Result<> read(const QString &path, DiaryRecords &records, FileStamp &stamp)

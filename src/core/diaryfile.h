@@ -27,6 +27,24 @@ DiaryRecords decode(QByteArrayView bytes);
 constexpr qint64 MaxEntries = 1000000;
 constexpr qint64 MaxBytes = (MaxEntries + 1) * qint64(DiaryRecord::Length);
 
+// Decodes the records of a diary file as its bytes come, a piece at a time,
+// as decode() does with them whole.
+class Decoder
+{
+public:
+    // For a file of about that many bytes.
+    explicit Decoder(qint64 bytes = 0) { records_.reserve(bytes / DiaryRecord::Length); }
+    void add(QByteArrayView bytes);
+    // The entries of every byte given.
+    DiaryRecords finish();
+
+private:
+    DiaryRecords records_;
+    // The start of a record whose end has not come yet.
+    QByteArray held_;
+    QByteArray lastRecord_;
+};
+
 // Reads the plain file at path, of at most MaxBytes, whole, and only then
 // has the diary take its entries, with path as its name and the file's stamp.
 // A file that cannot be read leaves the diary as it was. A private diary is

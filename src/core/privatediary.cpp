@@ -2,6 +2,7 @@
 
 #include "sealframe.h"
 
+#include <algorithm>
 #include <sodium.h>
 
 namespace PrivateDiary
@@ -93,34 +94,166 @@ QByteArray bodyData(const PrivateHeader &header)
 
 } // namespace
 
-QByteArray sealDiary(const PrivateHeader &header, const DiaryKey &key, QByteArrayView records)
+struct StreamState {
+    crypto_secretstream_xchacha20poly1305_state state;
+    ~StreamState() { sodium_memzero(&state, sizeof state); }
+};
+
+DiarySealer::DiarySealer(const PrivateHeader &header, const DiaryKey &key)
+    : bound_(bodyData(header)), push_(std::make_unique<StreamState>()),
+      pull_(std::make_unique<StreamState>())
 {
     Q_ASSERT(header.diaryId() == key.diaryId());
-    const QByteArray bound = bodyData(header);
-    const qsizetype pieces = records.size() / pieceLength + 1;
-    QByteArray file = header.bytes();
-    const qsizetype bodyAt = file.size();
-    file.reserve(bodyAt + crypto_secretstream_xchacha20poly1305_HEADERBYTES + records.size() +
-                 pieces * crypto_secretstream_xchacha20poly1305_ABYTES);
-    file.resize(bodyAt + crypto_secretstream_xchacha20poly1305_HEADERBYTES);
-    crypto_secretstream_xchacha20poly1305_state state;
-    crypto_secretstream_xchacha20poly1305_init_push(&state, unsignedData(file) + bodyAt,
+    header_ = header.bytes();
+    const qsizetype bodyAt = header_.size();
+    header_.resize(bodyAt + crypto_secretstream_xchacha20poly1305_HEADERBYTES);
+    crypto_secretstream_xchacha20poly1305_init_push(&push_->state, unsignedData(header_) + bodyAt,
                                                     key.keyFor(DiaryKey::Use::Body));
-    // Even an empty diary has a last piece, so that a body cut before it
-    // is found.
-    for (qsizetype piece = 0; piece < pieces; ++piece) {
-        const QByteArrayView plain = records.sliced(
-            piece * pieceLength, std::min(pieceLength, records.size() - piece * pieceLength));
-        const bool last = piece == pieces - 1;
-        const qsizetype at = file.size();
-        file.resize(at + plain.size() + crypto_secretstream_xchacha20poly1305_ABYTES);
-        crypto_secretstream_xchacha20poly1305_push(
-            &state, unsignedData(file) + at, nullptr, unsignedData(plain), quint64(plain.size()),
-            unsignedData(bound), quint64(bound.size()),
-            last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
-                 : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
+    opensAgain_ =
+        crypto_secretstream_xchacha20poly1305_init_pull(
+            &pull_->state, unsignedData(header_) + bodyAt, key.keyFor(DiaryKey::Use::Body)) == 0;
+}
+
+DiarySealer::~DiarySealer() = default;
+
+void DiarySealer::add(QByteArrayView records, QByteArray &out)
+{
+    if (!header_.isEmpty()) {
+        out.append(header_);
+        header_.clear();
     }
-    sodium_memzero(&state, sizeof state);
+    // The last piece is always shorter than a full one, so a full piece is
+    // sealed at once: from held_ once it fills, or straight from records.
+    if (!held_.isEmpty()) {
+        const qsizetype taken = std::min(pieceLength - held_.size(), records.size());
+        held_.append(records.first(taken));
+        records = records.sliced(taken);
+        if (held_.size() < pieceLength)
+            return;
+        seal(held_, false, out);
+        held_.resize(0);
+    }
+    while (records.size() >= pieceLength) {
+        seal(records.first(pieceLength), false, out);
+        records = records.sliced(pieceLength);
+    }
+    held_.append(records);
+}
+
+void DiarySealer::finish(QByteArray &out)
+{
+    add({}, out);
+    // Even an empty diary has a last piece, so that a body cut before it is
+    // found.
+    seal(held_, true, out);
+    held_.resize(0);
+}
+
+void DiarySealer::seal(QByteArrayView plain, bool last, QByteArray &out)
+{
+    const unsigned char tag = last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
+                                   : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE;
+    const qsizetype at = out.size();
+    out.resize(at + plain.size() + crypto_secretstream_xchacha20poly1305_ABYTES);
+    crypto_secretstream_xchacha20poly1305_push(&push_->state, unsignedData(out) + at, nullptr,
+                                               unsignedData(plain), quint64(plain.size()),
+                                               unsignedData(bound_), quint64(bound_.size()), tag);
+    // What goes to disk must open again to what it seals.
+    opened_.resize(plain.size());
+    unsigned char openedTag = 0;
+    opensAgain_ =
+        opensAgain_ &&
+        crypto_secretstream_xchacha20poly1305_pull(
+            &pull_->state, unsignedData(opened_), nullptr, &openedTag, unsignedData(out) + at,
+            quint64(out.size() - at), unsignedData(bound_), quint64(bound_.size())) == 0 &&
+        openedTag == tag && QByteArrayView(opened_) == plain;
+}
+
+DiaryOpener::DiaryOpener(const PrivateHeader &header, const DiaryKey &key)
+    : key_(key), bound_(bodyData(header)), state_(std::make_unique<StreamState>()),
+      damaged_(header.diaryId() != key.diaryId())
+{
+}
+
+DiaryOpener::~DiaryOpener() = default;
+
+bool DiaryOpener::add(QByteArrayView body, QByteArray &records)
+{
+    constexpr qsizetype streamHeaderLength = crypto_secretstream_xchacha20poly1305_HEADERBYTES;
+    while (!damaged_ && !body.isEmpty()) {
+        // Anything after the piece marked last is damage.
+        if (whole_) {
+            damaged_ = true;
+            break;
+        }
+        // A piece comes straight from body where it is there whole, or is
+        // gathered in held_ across the bytes given.
+        const qsizetype wanted = started_ ? sealedPieceLength : streamHeaderLength;
+        const bool gathered = !held_.isEmpty() || body.size() < wanted;
+        QByteArrayView piece;
+        if (gathered) {
+            const qsizetype taken = std::min(wanted - held_.size(), body.size());
+            held_.append(body.first(taken));
+            body = body.sliced(taken);
+            if (held_.size() < wanted)
+                break;
+            piece = held_;
+        } else {
+            piece = body.first(wanted);
+            body = body.sliced(wanted);
+        }
+        if (started_) {
+            damaged_ = !pull(piece, records);
+        } else {
+            started_ = true;
+            damaged_ =
+                crypto_secretstream_xchacha20poly1305_init_pull(
+                    &state_->state, unsignedData(piece), key_.keyFor(DiaryKey::Use::Body)) != 0;
+        }
+        if (gathered)
+            held_.resize(0);
+    }
+    return !damaged_;
+}
+
+SealResult<bool> DiaryOpener::finish(QByteArray &records)
+{
+    // A last piece shorter than a full one is still held.
+    if (!damaged_ && started_ && !held_.isEmpty()) {
+        damaged_ = whole_ || !pull(held_, records);
+        held_.clear();
+    }
+    if (damaged_ || !whole_)
+        return SealError::Damaged;
+    return true;
+}
+
+bool DiaryOpener::pull(QByteArrayView sealed, QByteArray &records)
+{
+    if (sealed.size() < crypto_secretstream_xchacha20poly1305_ABYTES)
+        return false;
+    const qsizetype at = records.size();
+    records.resize(at + sealed.size() - crypto_secretstream_xchacha20poly1305_ABYTES);
+    unsigned char tag = 0;
+    if (crypto_secretstream_xchacha20poly1305_pull(
+            &state_->state, unsignedData(records) + at, nullptr, &tag, unsignedData(sealed),
+            quint64(sealed.size()), unsignedData(bound_), quint64(bound_.size())) != 0) {
+        records.resize(at);
+        return false;
+    }
+    whole_ = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
+    return true;
+}
+
+QByteArray sealDiary(const PrivateHeader &header, const DiaryKey &key, QByteArrayView records)
+{
+    DiarySealer sealer(header, key);
+    QByteArray file;
+    file.reserve(header.bytes().size() + crypto_secretstream_xchacha20poly1305_HEADERBYTES +
+                 records.size() +
+                 (records.size() / pieceLength + 1) * crypto_secretstream_xchacha20poly1305_ABYTES);
+    sealer.add(records, file);
+    sealer.finish(file);
     return file;
 }
 
@@ -129,40 +262,12 @@ SealResult<QByteArray> openDiary(QByteArrayView fileBytes, const DiaryKey &key)
     const SealResult<PrivateHeader> header = PrivateHeader::read(fileBytes);
     if (!header.ok())
         return header.error();
-    if (header->diaryId() != key.diaryId())
-        return SealError::Damaged;
-    const QByteArray bound = bodyData(*header);
-    QByteArrayView body = fileBytes.sliced(header->bytes().size());
-    if (body.size() < crypto_secretstream_xchacha20poly1305_HEADERBYTES +
-                          crypto_secretstream_xchacha20poly1305_ABYTES)
-        return SealError::Damaged;
-    crypto_secretstream_xchacha20poly1305_state state;
-    if (crypto_secretstream_xchacha20poly1305_init_pull(&state, unsignedData(body),
-                                                        key.keyFor(DiaryKey::Use::Body)) != 0)
-        return SealError::Damaged;
-    body = body.sliced(crypto_secretstream_xchacha20poly1305_HEADERBYTES);
+    DiaryOpener opener(*header, key);
     QByteArray records;
-    records.reserve(body.size());
-    bool whole = false;
-    while (!body.isEmpty() && !whole) {
-        const QByteArrayView sealed = body.first(std::min(sealedPieceLength, body.size()));
-        body = body.sliced(sealed.size());
-        if (sealed.size() < crypto_secretstream_xchacha20poly1305_ABYTES)
-            break;
-        const qsizetype at = records.size();
-        records.resize(at + sealed.size() - crypto_secretstream_xchacha20poly1305_ABYTES);
-        unsigned char tag = 0;
-        if (crypto_secretstream_xchacha20poly1305_pull(
-                &state, unsignedData(records) + at, nullptr, &tag, unsignedData(sealed),
-                quint64(sealed.size()), unsignedData(bound), quint64(bound.size())) != 0)
-            break;
-        whole = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
-    }
-    sodium_memzero(&state, sizeof state);
-    // The last piece must be the one marked last: anything missing after a
-    // piece, or added after the last, is damage.
-    if (!whole || !body.isEmpty())
-        return SealError::Damaged;
+    records.reserve(fileBytes.size());
+    opener.add(fileBytes.sliced(header->bytes().size()), records);
+    if (const SealResult<bool> whole = opener.finish(records); !whole.ok())
+        return whole.error();
     return records;
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 
 // The sealing of a private diary's contents under its key: the diary file,
 // each entry's text and each record of the recovery journal. Each is
@@ -22,6 +23,71 @@ namespace PrivateDiary
 QByteArray sealDiary(const PrivateHeader &header, const DiaryKey &key, QByteArrayView records);
 // The records of a private diary file whose key is key.
 SealResult<QByteArray> openDiary(QByteArrayView fileBytes, const DiaryKey &key);
+
+struct StreamState;
+
+// Seals a diary file as its records come, a piece at a time, so that a large
+// diary is never held sealed whole beside its records; each piece is opened
+// again as soon as it is sealed and compared with what it seals.
+class DiarySealer
+{
+public:
+    DiarySealer(const PrivateHeader &header, const DiaryKey &key);
+    ~DiarySealer();
+    DiarySealer(const DiarySealer &) = delete;
+    DiarySealer &operator=(const DiarySealer &) = delete;
+
+    // Takes the next records and appends to out the file's bytes that are
+    // ready: the header first, then each piece of 64 KiB as it fills.
+    void add(QByteArrayView records, QByteArray &out);
+    // Seals what is left as the last piece, and appends it to out.
+    void finish(QByteArray &out);
+    // Whether every piece sealed opened again to the records it seals.
+    bool opensAgain() const { return opensAgain_; }
+
+private:
+    void seal(QByteArrayView plain, bool last, QByteArray &out);
+
+    QByteArray bound_;
+    // The file's header, until it has been given.
+    QByteArray header_;
+    // Records of a piece that is not full yet.
+    QByteArray held_;
+    QByteArray opened_;
+    std::unique_ptr<StreamState> push_;
+    std::unique_ptr<StreamState> pull_;
+    bool opensAgain_ = true;
+};
+
+// Opens the body of a private diary file, the bytes after its header, as
+// they are read, a piece at a time, so that a large diary is never held
+// sealed whole beside its records.
+class DiaryOpener
+{
+public:
+    DiaryOpener(const PrivateHeader &header, const DiaryKey &key);
+    ~DiaryOpener();
+    DiaryOpener(const DiaryOpener &) = delete;
+    DiaryOpener &operator=(const DiaryOpener &) = delete;
+
+    // Takes the body's next bytes and appends to records those that opened.
+    // False once the body is known to be damaged.
+    bool add(QByteArrayView body, QByteArray &records);
+    // After the last bytes: opens what is left, and says whether the body
+    // was whole, the last piece marked last and nothing after it.
+    SealResult<bool> finish(QByteArray &records);
+
+private:
+    bool pull(QByteArrayView sealed, QByteArray &records);
+
+    const DiaryKey &key_;
+    QByteArray bound_;
+    QByteArray held_;
+    std::unique_ptr<StreamState> state_;
+    bool started_ = false;
+    bool whole_ = false;
+    bool damaged_ = false;
+};
 
 // The name of the file of the entry with dateKey and subject: a keyed hash,
 // so that it tells nothing of either, and always the same for the same entry,

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace
 {
@@ -21,6 +23,8 @@ struct Texts {
 };
 
 constexpr qint64 maxFileBytes = PrivateDiaryFile::MaxBytes;
+// Records sealed and written at a time: about a hundred kilobytes.
+constexpr int recordsPerPiece = 1024;
 
 // Stands beside a diary while its protection is being finished: the clear
 // texts of its entries are still there to be removed.
@@ -126,15 +130,49 @@ SealResult<PrivateHeader> readHeader(const QString &path, QString &why)
 
 Result<> read(const QString &path, const PrivateSeal &seal, DiaryRecords &records, FileStamp &stamp)
 {
-    const Result<QByteArray> bytes = WholeFile::read(QFileInfo(path), maxFileBytes);
-    if (!bytes.ok())
-        return cannotOpen(bytes.message());
-    const SealResult<QByteArray> opened = PrivateDiary::openDiary(bytes.value(), seal.key);
-    if (!opened.ok())
-        return cannotOpen(opened.failure(path).message);
+    // The file is opened and decoded a piece at a time as it is read, so that
+    // it is never held whole, sealed, beside its records.
+    const QFileInfo info(path);
     FileStamp::Reading reading;
-    reading.add(bytes.value());
-    records = DiaryFile::decode(opened.value());
+    QByteArray headerBytes;
+    std::optional<SealError> damage;
+    std::optional<PrivateDiary::DiaryOpener> opener;
+    DiaryFile::Decoder decoder(info.size());
+    QByteArray opened;
+    const Result<> read = WholeFile::readPieces(info, maxFileBytes, [&](QByteArrayView piece) {
+        reading.add(piece);
+        if (!opener) {
+            const qsizetype taken =
+                std::min(PrivateHeader::Length - headerBytes.size(), piece.size());
+            headerBytes.append(piece.first(taken));
+            piece = piece.sliced(taken);
+            if (headerBytes.size() < PrivateHeader::Length)
+                return true;
+            const SealResult<PrivateHeader> header = PrivateHeader::read(headerBytes);
+            if (!header.ok()) {
+                damage = header.error();
+                return false;
+            }
+            opener.emplace(*header, seal.key);
+        }
+        opened.resize(0);
+        const bool whole = opener->add(piece, opened);
+        decoder.add(opened);
+        return whole;
+    });
+    if (!read.ok())
+        return cannotOpen(read.message());
+    if (!damage && !opener)
+        damage = PrivateHeader::read(headerBytes).error();
+    if (!damage) {
+        opened.resize(0);
+        if (const SealResult<bool> whole = opener->finish(opened); !whole.ok())
+            damage = whole.error();
+        decoder.add(opened);
+    }
+    if (damage)
+        return cannotOpen(sealErrorMessage(*damage, path));
+    records = decoder.finish();
     stamp = reading.stampOf(path);
     return {};
 }
@@ -168,17 +206,46 @@ Result<> open(Diary &diary, const QString &path, const SharedSeal &seal,
 Result<> save(Diary &diary, const QString &path)
 {
     const SharedSeal seal = diary.seal();
-    const QByteArray records = DiaryFile::encode(diary);
-    const QByteArray sealed = PrivateDiary::sealDiary(seal->header, seal->key, records);
-    // What goes to disk must open again, or it does not replace anything.
-    if (const SealResult<QByteArray> opened = PrivateDiary::openDiary(sealed, seal->key);
-        !opened.ok() || opened.value() != records)
+    const DiaryRecords &rows = diary.records();
+    const int count = diary.entryCount();
+    // Sealed a piece at a time as it is written: the diary is never held
+    // whole, plain or sealed, beside its rows. Each piece is opened again as
+    // it is sealed, and the file replaces the old one only when every piece
+    // opened to what it seals.
+    bool opensAgain = true;
+    const Result<> written = WholeFile::write(path, [&](QIODevice &file) {
+        PrivateDiary::DiarySealer sealer(seal->header, seal->key);
+        QByteArray plain;
+        QByteArray sealed;
+        const auto put = [&](bool last) {
+            sealed.resize(0);
+            sealer.add(plain, sealed);
+            if (last)
+                sealer.finish(sealed);
+            plain.resize(0);
+            return file.write(sealed) == sealed.size();
+        };
+        for (int first = 0; first < count; first += recordsPerPiece) {
+            rows.writeRecords(first, std::min(first + recordsPerPiece, count), plain);
+            if (!put(false))
+                return false;
+        }
+        // The blank last row, as a plain diary file ends.
+        DiaryRecord().appendTo(plain);
+        if (!put(true))
+            return false;
+        opensAgain = sealer.opensAgain();
+        if (!opensAgain)
+            return false;
+        keepPreviousCopy(path);
+        return true;
+    });
+    if (!opensAgain)
         return cannotSave(Failures::ofFile(path, Texts::tr("Its sealed contents did not open "
                                                            "again, so the file was left as it "
                                                            "was."))
                               .message);
-    keepPreviousCopy(path);
-    if (const Result<> written = WholeFile::write(path, sealed); !written.ok())
+    if (!written.ok())
         return cannotSave(written.message());
     diary.saved(path, FileStamp::of(path));
     return {};

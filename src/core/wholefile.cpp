@@ -44,6 +44,34 @@ Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes)
     return bytes;
 }
 
+Result<> readPieces(const QFileInfo &info, qint64 maxBytes,
+                    const std::function<bool(QByteArrayView piece)> &take)
+{
+    const QString path = info.filePath();
+    if (info.exists() && !info.isFile())
+        return Failures::ofFile(path, Texts::tr("It is not a file."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Failures::ofFile(path, Failures::reasonOf(file));
+    if (file.size() > maxBytes)
+        return tooLarge(path, maxBytes);
+    QByteArray piece(256 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 read = file.read(piece.data(), piece.size());
+        if (read < 0)
+            return Failures::ofFile(path, Failures::reasonOf(file));
+        if (read == 0)
+            return {};
+        total += read;
+        // It may have grown since its size was taken.
+        if (total > maxBytes)
+            return tooLarge(path, maxBytes);
+        if (!take(QByteArrayView(piece).first(read)))
+            return {};
+    }
+}
+
 Result<qsizetype> readInto(const QString &path, qint64 maxBytes, QByteArray &buffer)
 {
     QFile file(path);

@@ -24,6 +24,12 @@ Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes);
 // one file after another may reuse, and gives the number of bytes read.
 Result<qsizetype> readInto(const QString &path, qint64 maxBytes, QByteArray &buffer);
 
+// Reads the file as read() does, but a piece at a time, each piece given to
+// take as it comes, so that a large file is never held whole; take returns
+// false to read no further. Fails only for the file.
+Result<> readPieces(const QFileInfo &info, qint64 maxBytes,
+                    const std::function<bool(QByteArrayView piece)> &take);
+
 // Why a file of more than maxBytes is not read.
 Failure tooLarge(const QString &path, qint64 maxBytes);
 
