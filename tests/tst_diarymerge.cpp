@@ -135,14 +135,15 @@ void tst_DiaryMerge::conflictCopyNames_data()
     QTest::newRow("Syncthing, a date key with dots")
         << "lunch 07.12.2026.sync-conflict-20261207-190531-Q7ZK3ME.txt"
         << "lunch 07.12.2026.txt";
-    QTest::newRow("Syncthing, no extension")
-        << "notes.sync-conflict-20260507-101500-ABCD234" << "notes";
+    QTest::newRow("Syncthing, no extension") << "notes.sync-conflict-20260507-101500-ABCD234"
+                                             << "notes";
     QTest::newRow("Syncthing, a copy of a copy")
         << "week.sync-conflict-20260507-101500-ABCD234.sync-conflict-20260508-090000-XYZ2345.dry"
         << "week.dry";
     QTest::newRow("Nextcloud") << "lunch 5-7-2026 (conflicted copy 2026-05-07 101500).txt"
                                << "lunch 5-7-2026.txt";
-    QTest::newRow("Dropbox") << "week (Anna's conflicted copy 2026-05-07).dry" << "week.dry";
+    QTest::newRow("Dropbox") << "week (Anna's conflicted copy 2026-05-07).dry"
+                             << "week.dry";
     QTest::newRow("Dropbox, numbered") << "week (Anna's conflicted copy 2026-05-07 (1)).dry"
                                        << "week.dry";
     QTest::newRow("a subject that only looks like one")

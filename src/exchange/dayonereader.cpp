@@ -163,10 +163,7 @@ Result<ImportBatch> readJsonFiles(const QString &path, const QStringList &files)
     ImportBatch batch;
     bool journals = false;
     for (const QString &file : files) {
-        const Result<QByteArray> bytes = readBytes(file);
-        if (!bytes.ok())
-            return bytes.failure();
-        const Result<QJsonDocument> document = parseJson(bytes.value(), file);
+        const Result<QJsonDocument> document = readJson(file);
         if (!document.ok())
             return document.failure();
         journals = readJournal(document.value(), QFileInfo(file).fileName(), batch) || journals;

@@ -31,6 +31,8 @@ int lineAt(QByteArrayView bytes, qsizetype offset);
 
 // A JSON document, or a failure naming the byte and line where it broke.
 Result<QJsonDocument> parseJson(const QByteArray &bytes, const QString &path);
+// The JSON document in the file at path, or why there is none.
+Result<QJsonDocument> readJson(const QString &path);
 
 // The day of "YYYY-MM-DD" (the rest after it ignored); invalid where the
 // digits name no day of the calendar (30 February, year 0) or are no date.

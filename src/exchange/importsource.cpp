@@ -83,6 +83,14 @@ int lineAt(QByteArrayView bytes, qsizetype offset)
     return int(bytes.first(qMin(offset, bytes.size())).count('\n')) + 1;
 }
 
+Result<QJsonDocument> readJson(const QString &path)
+{
+    const Result<QByteArray> bytes = readBytes(path);
+    if (!bytes.ok())
+        return bytes.failure();
+    return parseJson(bytes.value(), path);
+}
+
 Result<QJsonDocument> parseJson(const QByteArray &bytes, const QString &path)
 {
     if (const qsizetype invalid = firstInvalidUtf8(bytes); invalid >= 0)

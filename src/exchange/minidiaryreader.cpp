@@ -10,10 +10,7 @@ namespace ImportReaders
 
 Result<ImportBatch> readMiniDiary(const QString &path)
 {
-    const Result<QByteArray> bytes = readBytes(path);
-    if (!bytes.ok())
-        return bytes.failure();
-    const Result<QJsonDocument> document = parseJson(bytes.value(), path);
+    const Result<QJsonDocument> document = readJson(path);
     if (!document.ok())
         return document.failure();
     const QJsonValue entries = document->object().value(QLatin1String("entries"));
