@@ -9,12 +9,13 @@ class Environment;
 class QWidget;
 
 // Export timed on the diary that is open, whose texts are about a kilobyte
-// each, against the bare read of the same texts.
+// each, against the bare read of the same texts in the same order.
 namespace ExportBench
 {
 
-// The command's line in the table.
+// The command's line in the table, and that of its baseline.
 QString command();
+QString bareRead();
 // Export at most this many times the bare read of its texts.
 constexpr double ratioLimit = 2;
 // The line of the limit at that many entries.

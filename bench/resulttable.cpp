@@ -259,7 +259,7 @@ bool print(const std::vector<int> &sizes, const PeakMemory &memory, bool judge)
     for (const int entries : samples.value(ExportBench::command()).keys())
         checks.check(ExportBench::limitLine(entries),
                      timeOf(ExportBench::command(), entries) /
-                         timeOf(QStringLiteral("Bare read of texts"), entries),
+                         timeOf(ExportBench::bareRead(), entries),
                      ExportBench::ratioLimit);
     checkMemoryAndStartUp(out, checks, memory, judge);
     out += QStringLiteral("\nLimits\n\n") + checks.lines.join(u'\n') + u'\n';

@@ -7,8 +7,6 @@
 #include "privateseal.h"
 #include "wholefile.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 using Status = EntryTextReader::Text::Status;
@@ -21,15 +19,7 @@ EntryTextReader::EntryTextReader(const Environment &environment, const PrivateSe
 EntryTextReader EntryTextReader::forMany(const Environment &environment, const PrivateSeal *seal)
 {
     EntryTextReader reader(environment, seal);
-    reader.listed_ = true;
-    if (!environment.entryFolder().ok())
-        return reader;
-    QDirIterator listing(environment.entryFolder().value(),
-                         QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    while (listing.hasNext()) {
-        listing.next();
-        reader.plainFiles_.insert(listing.fileName());
-    }
+    reader.many_ = true;
     return reader;
 }
 
@@ -57,18 +47,27 @@ EntryTextReader::Text EntryTextReader::read(const QString &subject, const QStrin
         return text;
     }
     text.path = path.value();
-    if (listed_ && plainFiles_.contains(text.path.mid(text.path.lastIndexOf(u'/') + 1)))
-        return opened(readListed(std::move(text)), subject, dateKey);
-
-    const QFileInfo file(text.path);
-    // A file that is not there is told with the system's own words for it.
-    Result<QByteArray> content = EntryTextFile::readContent(file);
-    if (content.ok()) {
+    const Result<std::optional<qsizetype>> plain =
+        WholeFile::readPlainInto(text.path, EntryTextFile::MaxBytes, buffer_);
+    if (!plain.ok()) {
+        text.status = EntryTextFile::exists(text.path) ? Status::Unreadable : Status::Missing;
+        text.why = plain.message();
+    } else if (const std::optional<qsizetype> length = plain.value()) {
         text.status = Status::Read;
-        text.content = std::move(content.value());
+        text.content =
+            many_ ? QByteArray::fromRawData(buffer_.constData(), *length) : buffer_.first(*length);
     } else {
-        text.status = EntryTextFile::exists(file) ? Status::Unreadable : Status::Missing;
-        text.why = content.message();
+        // A link, or no plain file: read as the entry dialog reads it, which
+        // follows a link only to a file in the entry folder and tells the rest.
+        const QFileInfo file(text.path);
+        Result<QByteArray> content = EntryTextFile::readContent(file);
+        if (content.ok()) {
+            text.status = Status::Read;
+            text.content = std::move(content.value());
+        } else {
+            text.status = EntryTextFile::exists(file) ? Status::Unreadable : Status::Missing;
+            text.why = content.message();
+        }
     }
     return opened(std::move(text), subject, dateKey);
 }
@@ -89,22 +88,5 @@ EntryTextReader::Text EntryTextReader::opened(Text text, const QString &subject,
         text.content.clear();
         text.why = content.failure(text.path).message;
     }
-    return text;
-}
-
-// Reads a file the listing showed as plain whole into the buffer, up to the
-// entry text's limit, as the entry dialog reads it.
-EntryTextReader::Text EntryTextReader::readListed(Text text)
-{
-    const Result<qsizetype> length =
-        WholeFile::readInto(text.path, EntryTextFile::MaxBytes, buffer_);
-    if (!length.ok()) {
-        // It may have gone since the folder was listed.
-        text.status = QFileInfo::exists(text.path) ? Status::Unreadable : Status::Missing;
-        text.why = length.message();
-        return text;
-    }
-    text.status = Status::Read;
-    text.content = QByteArray::fromRawData(buffer_.constData(), length.value());
     return text;
 }

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QSet>
 #include <QString>
 
 class Diary;
@@ -25,10 +24,8 @@ public:
     // Reads one entry's text at a time, each looked up on its own.
     // A private diary's texts are opened with seal.
     explicit EntryTextReader(const Environment &environment, const PrivateSeal *seal = nullptr);
-    // Reads the texts of many entries: the entry folder is listed once, so
-    // that a plain file it shows is read at once, without asking the file
-    // system what it is first, into a buffer that one text after another
-    // reuses.
+    // Reads the texts of many entries into a buffer that one text after
+    // another reuses.
     static EntryTextReader forMany(const Environment &environment,
                                    const PrivateSeal *seal = nullptr);
 
@@ -64,13 +61,11 @@ public:
     Text read(const Diary &diary, int row);
 
 private:
-    Text readListed(Text text);
     Text opened(Text text, const QString &subject, const QString &dateKey) const;
 
     const Environment &environment_;
     const PrivateSeal *seal_ = nullptr;
     bool keepSealed_ = false;
-    bool listed_ = false;
-    QSet<QString> plainFiles_;
+    bool many_ = false;
     QByteArray buffer_;
 };

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace WholeFile
 {
@@ -72,21 +80,57 @@ Result<> readPieces(const QFileInfo &info, qint64 maxBytes,
     }
 }
 
-Result<qsizetype> readInto(const QString &path, qint64 maxBytes, QByteArray &buffer)
+Result<std::optional<qsizetype>> readPlainInto(const QString &path, qint64 maxBytes,
+                                               QByteArray &buffer)
 {
+    using Answer = Result<std::optional<qsizetype>>;
+    if (buffer.size() < 64 * 1024)
+        buffer.resize(64 * 1024);
+#if defined(Q_OS_UNIX)
+    int descriptor = -1;
+    do {
+        // Not blocking: a pipe without a writer must not hang the open.
+        descriptor = ::open(QFile::encodeName(path).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        // A link: ELOOP, or EMLINK on the BSDs.
+        if (errno == ELOOP || errno == EMLINK)
+            return Answer(std::nullopt);
+        return Failures::ofFile(path, qt_error_string(errno));
+    }
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        return Failures::ofFile(path, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        return Answer(std::nullopt);
+    const auto readSome = [descriptor](char *into, qsizetype most) {
+        ssize_t read = 0;
+        do {
+            read = ::read(descriptor, into, std::size_t(most));
+        } while (read < 0 && errno == EINTR);
+        return qint64(read);
+    };
+    const auto reason = [] { return qt_error_string(errno); };
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return Answer(std::nullopt);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failures::ofFile(path, Failures::reasonOf(file));
-    if (buffer.size() < 64 * 1024)
-        buffer.resize(64 * 1024);
+    const auto readSome = [&file](char *into, qsizetype most) { return file.read(into, most); };
+    const auto reason = [&file] { return Failures::reasonOf(file); };
+#endif
     qsizetype used = 0;
     for (;;) {
-        const qint64 read = file.read(buffer.data() + used, buffer.size() - used);
+        const qint64 read = readSome(buffer.data() + used, buffer.size() - used);
         if (read < 0)
-            return Failures::ofFile(path, Failures::reasonOf(file));
-        used += read;
-        if (used < buffer.size())
-            return used;
+            return Failures::ofFile(path, reason());
+        used += qsizetype(read);
+        if (read == 0 || used < buffer.size())
+            return Answer(used);
         if (used > maxBytes)
             return tooLarge(path, maxBytes);
         buffer.resize(qMin(buffer.size() * 2, qsizetype(maxBytes) + 1));

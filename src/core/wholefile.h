@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -20,9 +21,14 @@ namespace WholeFile
 {
 
 Result<QByteArray> read(const QFileInfo &info, qint64 maxBytes);
-// Reads the file at path, known to be a plain file, whole into buffer, which
-// one file after another may reuse, and gives the number of bytes read.
-Result<qsizetype> readInto(const QString &path, qint64 maxBytes, QByteArray &buffer);
+// Reads the file at path whole into buffer, which one file after another may
+// reuse, and gives the number of bytes read: nothing where path is not a plain
+// file of its own (a link, a folder, a pipe), which the caller then looks at
+// more closely. Where the system can, the file is opened without following a
+// link and asked what it is once open, so that reading thousands of texts
+// asks nothing else of the file system.
+Result<std::optional<qsizetype>> readPlainInto(const QString &path, qint64 maxBytes,
+                                               QByteArray &buffer);
 
 // Reads the file as read() does, but a piece at a time, each piece given to
 // take as it comes, so that a large file is never held whole; take returns
