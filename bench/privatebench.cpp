@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -46,7 +47,9 @@ constexpr double openRatioLimit = 1.5;
 constexpr double saveRatioLimit = 1.5;
 constexpr double entrySaveRatioLimit = 2;
 constexpr double firstReadRatioLimit = 3;
-// Peak memory above the empty program's, against the size of the diary file.
+// Peak memory above the empty program's, against the size of the diary's
+// records, as its plain diary file holds them: a private diary file seals
+// them in about half those bytes, and the open diary keeps them whole.
 constexpr double memoryRatioLimit = 2;
 
 const char passwordText[] = "a password of some length";
@@ -55,6 +58,7 @@ struct Memory {
     int entries = 0;
     double emptyKb = -1;
     double openKb = -1;
+    double recordsKb = -1;
     double fileKb = 0;
 };
 
@@ -192,8 +196,11 @@ void benchSave(benchmark::State &state, int entries, bool sealed)
     sealed ? openPrivateDiary(entries) : openPlainDiary(entries);
     // A name of no file yet: the runs after the first replace the file the
     // one before wrote, as a user's Save does.
-    const QString saved = setup->folder.filePath(
-        QStringLiteral("saved-%1-%2.dry").arg(sealed ? "private" : "plain").arg(entries));
+    const QString saved =
+        QFileInfo(setup->plainFiles.at(entries))
+            .dir()
+            .filePath(
+                QStringLiteral("saved-%1-%2.dry").arg(sealed ? "private" : "plain").arg(entries));
     QFile::remove(saved);
     QFile::remove(PrivateDiaryFile::previousCopyOf(saved));
     for (auto _ : state) {
@@ -320,13 +327,14 @@ QString section(const ResultTable::LimitCheck &check)
     }
     if (memory.openKb > 0) {
         out += QStringLiteral("\nPeak memory (VmHWM): private diary of %1 entries open %2 MB "
-                              "(file %3 MB)\n")
+                              "(file %3 MB, records %4 MB)\n")
                    .arg(memory.entries)
                    .arg(memory.openKb / 1024, 0, 'f', 1)
-                   .arg(memory.fileKb / 1024, 0, 'f', 1);
-        check(QStringLiteral("Private: peak memory above empty / file with %1 entries")
+                   .arg(memory.fileKb / 1024, 0, 'f', 1)
+                   .arg(memory.recordsKb / 1024, 0, 'f', 1);
+        check(QStringLiteral("Private: peak memory above empty / records with %1 entries")
                   .arg(memory.entries),
-              (memory.openKb - memory.emptyKb) / memory.fileKb, memoryRatioLimit, QString());
+              (memory.openKb - memory.emptyKb) / memory.recordsKb, memoryRatioLimit, QString());
     }
     return out.isEmpty() ? QStringLiteral("\nPrivate diary: not run\n") : out;
 }
@@ -380,6 +388,7 @@ void measurePeakMemory(int entries, double emptyKb, const MemoryChild &child)
     const QString plainFile = BenchDiaries::writeDiaryFile(folder.path(), entries);
     const QString privateFile = folder.filePath(QStringLiteral("private.dry"));
     writePrivateDiary(plainFile, privateFile, makeSeal());
+    memory.recordsKb = double(QFileInfo(plainFile).size()) / 1024;
     QFile::remove(plainFile);
     memory.entries = entries;
     memory.emptyKb = emptyKb;
@@ -399,8 +408,11 @@ void registerBenchmarks(const std::vector<int> &sizes, const std::map<int, QStri
     setup->environment = &environment;
     setup->seal = makeSeal();
     for (const int entries : sizes) {
-        setup->privateFiles[entries] =
-            setup->folder.filePath(QStringLiteral("private%1.dry").arg(entries));
+        // Beside the plain diary: the window watches a diary's folder, and
+        // what that costs depends on the folder, not on the diary.
+        setup->privateFiles[entries] = QFileInfo(diaryFiles.at(entries))
+                                           .dir()
+                                           .filePath(QStringLiteral("private%1.dry").arg(entries));
         writePrivateDiary(diaryFiles.at(entries), setup->privateFiles[entries], setup->seal);
     }
     ResultTable::addSection(section);

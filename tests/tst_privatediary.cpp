@@ -44,6 +44,7 @@ private slots:
     void passwordsOfAnyScript();
     void emptyPasswordIsRefused();
     void newPasswordKeepsKeyAndRecoveryKey();
+    void firstVersionOpensAndKeepsItsForm();
     void recoveryKeyForgivesHowItIsTyped_data();
     void recoveryKeyForgivesHowItIsTyped();
     void mistypedRecoveryKeyIsNoRecoveryKey_data();
@@ -110,6 +111,45 @@ QByteArray plainRecord(char filler)
     return record + '\r';
 }
 
+// A diary of one entry protected by the first version, which sealed whole
+// records, with the password "first version" and this recovery key.
+const char *const firstVersionDiary =
+    "AFNFQUxEUlkBAOgAcU+XAcRTblikDiPG0yfxNpTCKfYZx+Gp7s8TudPIJ0QhDtOm0ctS/bRQy9wVjSWvZh8qzu9wR/"
+    "esyd+dt0KEK3Oz+ytUEL0KXkkB2aC7phUsCSsLiDfMKgEAAAAAIAAAAAAAAEf3bl4rvhL2G5UoX2GLcVII+FzuN3sL"
+    "M3MycwBed82w4JH+ysdy1Kn5hLfAQiiZA3fH8uI7rYJ+v6B3z67ZOhdE0u8HGjOX/5M18p4+1CCTbbiLjbxRZR3U3v"
+    "DT+MgWkpsDJV6d/GyiiA3WQOu6KJBsruN6LcjjNmr3wfUPIMT7lSz2gp4q/utRCkhqd4xoEgd3V549o1VviYgD3eij"
+    "6nCd/qBksWsshkN99oFQXW57qMSSGgI6SjGL137pauSf1x4///zRmQ9k+DpuXXtDQDfVJa0ge+FDfhI0HlwCKaNm/G"
+    "566biBfAEQuc6R97S0Y/XKw5yM6ljN07cTzdfygk50lfn6OemEWmo6ISy4oZZGLxjKMOt4MivoQTFSQbngWfF1XoMi"
+    "kyCFfkN8unXJ7x2wQWhIws7lWism/nWZuhFfzdtce73293HioX7aStt7wt4LPrsJG2tv5c10JYSCVg==";
+const char *const firstVersionRecoveryKey =
+    "SGAS-2EE3-P5S7-GT5E-6Z45-JXSA-9Y0J-J8X0-F0Q4-PME5-8D5M-HPR6-HAEK-53KN";
+
+// Whole records with fields of every length, blanks inside and at their ends,
+// and bytes of every value, so that their compact form falls anywhere.
+QByteArray variedRecords(int count)
+{
+    QByteArray records;
+    for (int i = 0; i < count; ++i) {
+        QByteArray record(94, ' ');
+        int at = 0;
+        for (const int width : {12, 12, 70}) {
+            for (int j = 0; j < i % (width + 1); ++j)
+                record[at + j] = char((i * 7 + j * 13) % 256);
+            at += width;
+        }
+        records += record + '\r';
+    }
+    return records;
+}
+
+// Records whose compact form takes 64 bytes, 1024 of them to a piece.
+QByteArray piecesOfRecords(int pieces)
+{
+    QByteArray record(94, 'c');
+    record.replace(24 + 37, 33, QByteArray(33, ' '));
+    return record.append('\r').repeated(pieces * 1024);
+}
+
 // The header's fields with the Argon2 limits replaced, made whole again: a
 // file that a program other than this one wrote.
 QByteArray withLimits(const QByteArray &header, quint64 operations, quint64 memory)
@@ -138,12 +178,12 @@ void tst_PrivateDiary::initTestCase()
 void tst_PrivateDiary::diaryBodyRoundTrips_data()
 {
     QTest::addColumn<QByteArray>("records");
-    const qsizetype piece = 64 * 1024;
     QTest::newRow("no records") << QByteArray();
     QTest::newRow("one record") << plainRecord('x');
-    QTest::newRow("one piece, exactly") << QByteArray(piece, 'p');
-    QTest::newRow("a byte over a piece") << QByteArray(piece + 1, 'q');
-    QTest::newRow("three pieces and some") << QByteArray(3 * piece + 95, 'r');
+    QTest::newRow("fields of every length") << variedRecords(300);
+    QTest::newRow("one piece, exactly") << piecesOfRecords(1);
+    QTest::newRow("a record over a piece") << piecesOfRecords(1) + plainRecord('q');
+    QTest::newRow("several pieces") << variedRecords(6000);
 }
 
 void tst_PrivateDiary::diaryBodyRoundTrips()
@@ -161,36 +201,37 @@ void tst_PrivateDiary::diaryBodyRoundTrips()
     QCOMPARE(*opened, records);
 }
 
-// Save seals the records a hundred kilobytes at a time and Open opens what
-// it reads a quarter megabyte at a time; neither falls on a piece's border.
+// Save seals the records a thousand at a time and Open opens what it reads a
+// quarter megabyte at a time; neither falls on a piece's border, nor on a
+// record's.
 void tst_PrivateDiary::diaryGivenInAnyPiecesOpens_data()
 {
-    QTest::addColumn<int>("recordBytes");
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<int>("givenRecords");
     QTest::addColumn<int>("givenBytes");
     const int piece = 64 * 1024;
-    QTest::newRow("three pieces and some, a byte at a time") << 3 * piece + 95 << 1;
-    QTest::newRow("three pieces and some, a record at a time") << 3 * piece + 95 << 95;
-    QTest::newRow("one piece exactly, in halves") << piece << piece / 2;
-    QTest::newRow("one piece exactly, in one") << piece << piece;
-    QTest::newRow("two pieces, a sealed piece at a time") << 2 * piece << piece + 17;
-    QTest::newRow("a piece and a byte, in large reads") << piece + 1 << 256 * 1024;
+    QTest::newRow("a byte at a time") << variedRecords(3000) << 1 << 1;
+    QTest::newRow("a record at a time") << variedRecords(3000) << 1 << 95;
+    QTest::newRow("one piece exactly, in halves") << piecesOfRecords(1) << 512 << piece / 2;
+    QTest::newRow("one piece exactly, in one") << piecesOfRecords(1) << 1024 << piece;
+    QTest::newRow("two pieces, a sealed piece at a time")
+        << piecesOfRecords(2) << 1000 << piece + 17;
+    QTest::newRow("many pieces, in large reads") << variedRecords(9000) << 1000 << 256 * 1024;
 }
 
 void tst_PrivateDiary::diaryGivenInAnyPiecesOpens()
 {
-    QFETCH(int, recordBytes);
+    QFETCH(QByteArray, records);
+    QFETCH(int, givenRecords);
     QFETCH(int, givenBytes);
-    QByteArray records(recordBytes, Qt::Uninitialized);
-    for (int i = 0; i < recordBytes; ++i)
-        records[i] = char('a' + i % 23);
-    const auto inPieces = [givenBytes](QByteArrayView bytes, const auto &take) {
-        for (qsizetype at = 0; at < bytes.size(); at += givenBytes)
-            take(bytes.sliced(at, std::min(qsizetype(givenBytes), bytes.size() - at)));
+    const auto inPieces = [](QByteArrayView bytes, qsizetype given, const auto &take) {
+        for (qsizetype at = 0; at < bytes.size(); at += given)
+            take(bytes.sliced(at, std::min(given, bytes.size() - at)));
     };
 
     PrivateDiary::DiarySealer sealer(diary->header, diary->key);
     QByteArray file;
-    inPieces(records, [&](QByteArrayView given) { sealer.add(given, file); });
+    inPieces(records, givenRecords * 95, [&](QByteArrayView given) { sealer.add(given, file); });
     sealer.finish(file);
     QVERIFY(sealer.opensAgain());
     QCOMPARE(file.size(), PrivateDiary::sealDiary(diary->header, diary->key, records).size());
@@ -202,7 +243,7 @@ void tst_PrivateDiary::diaryGivenInAnyPiecesOpens()
     for (const bool cut : {false, true}) {
         PrivateDiary::DiaryOpener opener(diary->header, diary->key);
         QByteArray opened;
-        inPieces(cut ? body.chopped(1) : body,
+        inPieces(cut ? body.chopped(1) : body, givenBytes,
                  [&](QByteArrayView given) { opener.add(given, opened); });
         const SealResult<bool> finished = opener.finish(opened);
         QCOMPARE(finished.ok(), !cut);
@@ -277,8 +318,7 @@ void tst_PrivateDiary::bodyCutBetweenPiecesIsDamaged()
 {
     QFETCH(int, pieces);
     // Three whole pieces and the last, empty one that marks the end.
-    const QByteArray file =
-        PrivateDiary::sealDiary(diary->header, diary->key, QByteArray(3 * 64 * 1024, 'c'));
+    const QByteArray file = PrivateDiary::sealDiary(diary->header, diary->key, piecesOfRecords(3));
     const qsizetype sealedPiece = 64 * 1024 + 17;
     const qsizetype streamStart = PrivateHeader::Length + 24;
     QCOMPARE(file.size(), streamStart + 3 * sealedPiece + 17);
@@ -590,6 +630,35 @@ void tst_PrivateDiary::keysKeepTheProcessFromDumpingCore()
 #else
     QSKIP("core dumps are a Linux matter here");
 #endif
+}
+
+void tst_PrivateDiary::firstVersionOpensAndKeepsItsForm()
+{
+    const QByteArray file = QByteArray::fromBase64(firstVersionDiary);
+    const SealResult<PrivateHeader> header = PrivateHeader::read(file);
+    QVERIFY(header.ok());
+    QCOMPARE(header->version(), 1);
+    QByteArray records;
+    DiaryRecord{QStringLiteral("12/7/2026"), QStringLiteral("7:05:31 PM"),
+                QStringLiteral("Müller's garden")}
+        .appendTo(records);
+    DiaryRecord().appendTo(records);
+    const SealResult<DiaryKey> key = header->unlock(QStringLiteral("first version"));
+    QVERIFY(key.ok());
+    QCOMPARE(PrivateDiary::openDiary(file, *key).value(), records);
+
+    // A new password and a Save leave it in the first version's form, to
+    // which its recovery key is bound.
+    const SealResult<PrivateHeader> renewed =
+        header->withPassword(QStringLiteral("second"), *key, KeyLimits::smallest());
+    QVERIFY(renewed.ok());
+    QCOMPARE(renewed->version(), 1);
+    const QByteArray saved = PrivateDiary::sealDiary(*renewed, *key, records);
+    QCOMPARE(saved.size(), file.size());
+    const SealResult<DiaryKey> recovered =
+        renewed->unlockWithRecoveryKey(QLatin1String(firstVersionRecoveryKey));
+    QVERIFY(recovered.ok());
+    QCOMPARE(PrivateDiary::openDiary(saved, *recovered).value(), records);
 }
 
 QTEST_GUILESS_MAIN(tst_PrivateDiary)

@@ -100,8 +100,8 @@ struct StreamState {
 };
 
 DiarySealer::DiarySealer(const PrivateHeader &header, const DiaryKey &key)
-    : bound_(bodyData(header)), push_(std::make_unique<StreamState>()),
-      pull_(std::make_unique<StreamState>())
+    : compact_(header.version() >= 2), bound_(bodyData(header)),
+      push_(std::make_unique<StreamState>()), pull_(std::make_unique<StreamState>())
 {
     Q_ASSERT(header.diaryId() == key.diaryId());
     header_ = header.bytes();
@@ -117,6 +117,25 @@ DiarySealer::DiarySealer(const PrivateHeader &header, const DiaryKey &key)
 DiarySealer::~DiarySealer() = default;
 
 void DiarySealer::add(QByteArrayView records, QByteArray &out)
+{
+    if (!compact_)
+        return addSealed(records, out);
+    CompactRecords::appendRecords(records, form_);
+    addSealed(form_, out);
+    form_.resize(0);
+}
+
+void DiarySealer::add(const DiaryRecords &records, int first, int end, QByteArray &out)
+{
+    if (compact_)
+        CompactRecords::append(records, first, end, form_);
+    else
+        records.writeRecords(first, end, form_);
+    addSealed(form_, out);
+    form_.resize(0);
+}
+
+void DiarySealer::addSealed(QByteArrayView records, QByteArray &out)
 {
     if (!header_.isEmpty()) {
         out.append(header_);
@@ -142,7 +161,7 @@ void DiarySealer::add(QByteArrayView records, QByteArray &out)
 
 void DiarySealer::finish(QByteArray &out)
 {
-    add({}, out);
+    addSealed({}, out);
     // Even an empty diary has a last piece, so that a body cut before it is
     // found.
     seal(held_, true, out);
@@ -170,8 +189,8 @@ void DiarySealer::seal(QByteArrayView plain, bool last, QByteArray &out)
 }
 
 DiaryOpener::DiaryOpener(const PrivateHeader &header, const DiaryKey &key)
-    : key_(key), bound_(bodyData(header)), state_(std::make_unique<StreamState>()),
-      damaged_(header.diaryId() != key.diaryId())
+    : key_(key), compact_(header.version() >= 2), bound_(bodyData(header)),
+      state_(std::make_unique<StreamState>()), damaged_(header.diaryId() != key.diaryId())
 {
 }
 
@@ -223,7 +242,7 @@ SealResult<bool> DiaryOpener::finish(QByteArray &records)
         damaged_ = whole_ || !pull(held_, records);
         held_.clear();
     }
-    if (damaged_ || !whole_)
+    if (damaged_ || !whole_ || (compact_ && !expander_.whole()))
         return SealError::Damaged;
     return true;
 }
@@ -232,17 +251,22 @@ bool DiaryOpener::pull(QByteArrayView sealed, QByteArray &records)
 {
     if (sealed.size() < crypto_secretstream_xchacha20poly1305_ABYTES)
         return false;
-    const qsizetype at = records.size();
-    records.resize(at + sealed.size() - crypto_secretstream_xchacha20poly1305_ABYTES);
+    QByteArray &plain = compact_ ? opened_ : records;
+    const qsizetype at = plain.size();
+    plain.resize(at + sealed.size() - crypto_secretstream_xchacha20poly1305_ABYTES);
     unsigned char tag = 0;
     if (crypto_secretstream_xchacha20poly1305_pull(
-            &state_->state, unsignedData(records) + at, nullptr, &tag, unsignedData(sealed),
+            &state_->state, unsignedData(plain) + at, nullptr, &tag, unsignedData(sealed),
             quint64(sealed.size()), unsignedData(bound_), quint64(bound_.size())) != 0) {
-        records.resize(at);
+        plain.resize(at);
         return false;
     }
     whole_ = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
-    return true;
+    if (!compact_)
+        return true;
+    const bool expanded = expander_.add(opened_, records);
+    opened_.resize(0);
+    return expanded;
 }
 
 QByteArray sealDiary(const PrivateHeader &header, const DiaryKey &key, QByteArrayView records)

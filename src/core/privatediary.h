@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compactrecords.h"
 #include "diarykey.h"
 #include "privateheader.h"
 #include "sealing.h"
@@ -18,10 +19,12 @@
 namespace PrivateDiary
 {
 
-// The whole private diary file: header, then records, the diary file's
-// plain bytes, sealed in pieces of 64 KiB, the last one marked as the last.
+// The whole private diary file: header, then records, whole records of a
+// diary file, sealed in pieces of 64 KiB, the last one marked as the last;
+// from the header's second version on, in their compact form.
 QByteArray sealDiary(const PrivateHeader &header, const DiaryKey &key, QByteArrayView records);
-// The records of a private diary file whose key is key.
+// The records of a private diary file whose key is key, as a diary file holds
+// them.
 SealResult<QByteArray> openDiary(QByteArrayView fileBytes, const DiaryKey &key);
 
 struct StreamState;
@@ -37,17 +40,24 @@ public:
     DiarySealer(const DiarySealer &) = delete;
     DiarySealer &operator=(const DiarySealer &) = delete;
 
-    // Takes the next records and appends to out the file's bytes that are
-    // ready: the header first, then each piece of 64 KiB as it fills.
+    // Takes the next whole records and appends to out the file's bytes that
+    // are ready: the header first, then each piece of 64 KiB as it fills.
     void add(QByteArrayView records, QByteArray &out);
+    // The same for the rows from first up to end of records.
+    void add(const DiaryRecords &records, int first, int end, QByteArray &out);
     // Seals what is left as the last piece, and appends it to out.
     void finish(QByteArray &out);
     // Whether every piece sealed opened again to the records it seals.
     bool opensAgain() const { return opensAgain_; }
 
 private:
+    // Takes the records in the form the header's version seals them.
+    void addSealed(QByteArrayView plain, QByteArray &out);
     void seal(QByteArrayView plain, bool last, QByteArray &out);
 
+    bool compact_;
+    // The records in the form they are sealed in, on their way.
+    QByteArray form_;
     QByteArray bound_;
     // The file's header, until it has been given.
     QByteArray header_;
@@ -81,6 +91,10 @@ private:
     bool pull(QByteArrayView sealed, QByteArray &records);
 
     const DiaryKey &key_;
+    bool compact_;
+    CompactRecords::Expander expander_;
+    // A piece of compact records, opened.
+    QByteArray opened_;
     QByteArray bound_;
     QByteArray held_;
     std::unique_ptr<StreamState> state_;

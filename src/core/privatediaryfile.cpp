@@ -215,24 +215,23 @@ Result<> save(Diary &diary, const QString &path)
     bool opensAgain = true;
     const Result<> written = WholeFile::write(path, [&](QIODevice &file) {
         PrivateDiary::DiarySealer sealer(seal->header, seal->key);
-        QByteArray plain;
         QByteArray sealed;
-        const auto put = [&](bool last) {
+        const auto put = [&] {
+            const bool written = file.write(sealed) == sealed.size();
             sealed.resize(0);
-            sealer.add(plain, sealed);
-            if (last)
-                sealer.finish(sealed);
-            plain.resize(0);
-            return file.write(sealed) == sealed.size();
+            return written;
         };
         for (int first = 0; first < count; first += recordsPerPiece) {
-            rows.writeRecords(first, std::min(first + recordsPerPiece, count), plain);
-            if (!put(false))
+            sealer.add(rows, first, std::min(first + recordsPerPiece, count), sealed);
+            if (!put())
                 return false;
         }
         // The blank last row, as a plain diary file ends.
-        DiaryRecord().appendTo(plain);
-        if (!put(true))
+        QByteArray blank;
+        DiaryRecord().appendTo(blank);
+        sealer.add(blank, sealed);
+        sealer.finish(sealed);
+        if (!put())
             return false;
         opensAgain = sealer.opensAgain();
         if (!opensAgain)

@@ -24,24 +24,24 @@ constexpr qsizetype passwordWrapAt = saltAt + crypto_pwhash_SALTBYTES;
 constexpr qsizetype fieldsEnd = passwordWrapAt + DiaryKey::WrappedLength;
 static_assert(SealFrame::headerLength(fieldsEnd - SealFrame::FixedLength) == PrivateHeader::Length);
 
-QByteArray magicAndVersion()
+QByteArray magicAndVersion(quint16 version)
 {
     QByteArray bytes = magic.toByteArray();
-    SealFrame::appendNumber(bytes, PrivateHeader::Version, 2);
+    SealFrame::appendNumber(bytes, version, 2);
     return bytes;
 }
 
 // What a wrapped key is bound to: the key wrapped by the recovery key to the
 // diary alone, since a new password leaves it as it is; the key wrapped by
 // the password to the diary and to the cost and salt of the password's key.
-QByteArray recoveryWrapData(QByteArrayView diaryId)
+QByteArray recoveryWrapData(quint16 version, QByteArrayView diaryId)
 {
-    return QByteArrayLiteral("recovery") + magicAndVersion() + diaryId.toByteArray();
+    return QByteArrayLiteral("recovery") + magicAndVersion(version) + diaryId.toByteArray();
 }
 
-QByteArray passwordWrapData(QByteArrayView diaryId, QByteArrayView limitsAndSalt)
+QByteArray passwordWrapData(quint16 version, QByteArrayView diaryId, QByteArrayView limitsAndSalt)
 {
-    return QByteArrayLiteral("password") + magicAndVersion() + diaryId.toByteArray() +
+    return QByteArrayLiteral("password") + magicAndVersion(version) + diaryId.toByteArray() +
            limitsAndSalt.toByteArray();
 }
 
@@ -111,8 +111,8 @@ bool PrivateHeader::isPrivate(QByteArrayView fileBytes)
 
 SealResult<PrivateHeader> PrivateHeader::read(QByteArrayView fileBytes)
 {
-    const SealResult<QByteArrayView> fields =
-        SealFrame::read(fileBytes, magic, Version, fieldsEnd - SealFrame::FixedLength);
+    const SealResult<QByteArrayView> fields = SealFrame::read(
+        fileBytes, magic, OldestVersion, Version, fieldsEnd - SealFrame::FixedLength);
     if (!fields.ok())
         return fields.error();
     PrivateHeader header(fileBytes.first(Length).toByteArray());
@@ -126,22 +126,29 @@ KeyLimits PrivateHeader::limits() const
     return {SealFrame::numberAt(bytes_, operationsAt, 4), SealFrame::numberAt(bytes_, memoryAt, 8)};
 }
 
+int PrivateHeader::version() const
+{
+    return SealFrame::versionOf(bytes_);
+}
+
 QByteArray PrivateHeader::diaryId() const
 {
     return bytes_.sliced(idAt, DiaryKey::IdLength);
 }
 
-PrivateHeader PrivateHeader::make(const QByteArray &diaryId, const QByteArray &recoveryWrap,
-                                  KeyLimits limits, const QByteArray &salt,
-                                  const SecretBytes &passwordKey, const DiaryKey &key)
+PrivateHeader PrivateHeader::make(quint16 version, const QByteArray &diaryId,
+                                  const QByteArray &recoveryWrap, KeyLimits limits,
+                                  const QByteArray &salt, const SecretBytes &passwordKey,
+                                  const DiaryKey &key)
 {
     QByteArray limitsAndSalt;
     SealFrame::appendNumber(limitsAndSalt, limits.operations, 4);
     SealFrame::appendNumber(limitsAndSalt, limits.memoryBytes, 8);
     limitsAndSalt.append(salt);
-    const QByteArray fields = diaryId + recoveryWrap + limitsAndSalt +
-                              key.wrap(passwordKey, passwordWrapData(diaryId, limitsAndSalt));
-    return PrivateHeader(SealFrame::write(magic, Version, fields));
+    const QByteArray fields =
+        diaryId + recoveryWrap + limitsAndSalt +
+        key.wrap(passwordKey, passwordWrapData(version, diaryId, limitsAndSalt));
+    return PrivateHeader(SealFrame::write(magic, version, fields));
 }
 
 SealResult<PrivateHeader::Protection> PrivateHeader::protect(const QString &password,
@@ -163,8 +170,10 @@ SealResult<PrivateHeader::Protection> PrivateHeader::protect(const QString &pass
     const SealResult<SecretBytes> recoveryWrapping = RecoveryKey::wrappingKey(*recoveryKey);
     if (!recoveryWrapping.ok())
         return recoveryWrapping.error();
-    const QByteArray recoveryWrap = key->wrap(*recoveryWrapping, recoveryWrapData(key->diaryId()));
-    PrivateHeader header = make(key->diaryId(), recoveryWrap, limits, salt, *passwordKey, *key);
+    const QByteArray recoveryWrap =
+        key->wrap(*recoveryWrapping, recoveryWrapData(Version, key->diaryId()));
+    PrivateHeader header =
+        make(Version, key->diaryId(), recoveryWrap, limits, salt, *passwordKey, *key);
     return Protection{std::move(header), std::move(key.value()), RecoveryKey::textOf(*recoveryKey)};
 }
 
@@ -174,11 +183,12 @@ SealResult<DiaryKey> PrivateHeader::unlock(const QString &password) const
         password, QByteArrayView(bytes_).sliced(saltAt, crypto_pwhash_SALTBYTES), limits());
     if (!passwordKey.ok())
         return passwordKey.error();
-    return DiaryKey::unwrap(
-        QByteArrayView(bytes_).sliced(passwordWrapAt, DiaryKey::WrappedLength), *passwordKey,
-        passwordWrapData(
-            diaryId(), QByteArrayView(bytes_).sliced(operationsAt, passwordWrapAt - operationsAt)),
-        diaryId());
+    return DiaryKey::unwrap(QByteArrayView(bytes_).sliced(passwordWrapAt, DiaryKey::WrappedLength),
+                            *passwordKey,
+                            passwordWrapData(quint16(version()), diaryId(),
+                                             QByteArrayView(bytes_).sliced(
+                                                 operationsAt, passwordWrapAt - operationsAt)),
+                            diaryId());
 }
 
 SealResult<DiaryKey> PrivateHeader::unlockWithRecoveryKey(const QString &recoveryKey) const
@@ -191,7 +201,7 @@ SealResult<DiaryKey> PrivateHeader::unlockWithRecoveryKey(const QString &recover
         return wrapping.error();
     SealResult<DiaryKey> unwrapped =
         DiaryKey::unwrap(QByteArrayView(bytes_).sliced(recoveryWrapAt, DiaryKey::WrappedLength),
-                         *wrapping, recoveryWrapData(diaryId()), diaryId());
+                         *wrapping, recoveryWrapData(quint16(version()), diaryId()), diaryId());
     if (!unwrapped.ok() && unwrapped.error() == SealError::WrongPassword)
         return SealError::WrongRecoveryKey;
     return unwrapped;
@@ -207,6 +217,7 @@ SealResult<PrivateHeader> PrivateHeader::withPassword(const QString &password, c
     const SealResult<SecretBytes> passwordKey = ::passwordKey(password, salt, limits);
     if (!passwordKey.ok())
         return passwordKey.error();
-    return make(diaryId(), bytes_.sliced(recoveryWrapAt, DiaryKey::WrappedLength), limits, salt,
-                *passwordKey, key);
+    return make(quint16(version()), diaryId(),
+                bytes_.sliced(recoveryWrapAt, DiaryKey::WrappedLength), limits, salt, *passwordKey,
+                key);
 }

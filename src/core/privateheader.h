@@ -20,7 +20,12 @@
 class PrivateHeader
 {
 public:
-    static constexpr int Version = 1;
+    // A new diary's version. The first sealed its records as a diary file
+    // holds them; the second leaves out the blanks that fill their fields.
+    // A diary keeps the version it was protected with: its recovery key is
+    // bound to it.
+    static constexpr int Version = 2;
+    static constexpr int OldestVersion = 1;
     static constexpr qsizetype Length = 232;
 
     // Whether a file with these first bytes is a private diary, or was one
@@ -50,14 +55,16 @@ public:
 
     // The header's bytes, as the file begins with them.
     const QByteArray &bytes() const { return bytes_; }
+    int version() const;
     KeyLimits limits() const;
     QByteArray diaryId() const;
 
 private:
     explicit PrivateHeader(QByteArray bytes) : bytes_(std::move(bytes)) {}
-    static PrivateHeader make(const QByteArray &diaryId, const QByteArray &recoveryWrap,
-                              KeyLimits limits, const QByteArray &salt,
-                              const SecretBytes &passwordKey, const DiaryKey &key);
+    static PrivateHeader make(quint16 version, const QByteArray &diaryId,
+                              const QByteArray &recoveryWrap, KeyLimits limits,
+                              const QByteArray &salt, const SecretBytes &passwordKey,
+                              const DiaryKey &key);
 
     QByteArray bytes_;
 };

@@ -38,6 +38,17 @@ bool resembles(QByteArrayView bytes, QByteArrayView magic)
 SealResult<QByteArrayView> read(QByteArrayView bytes, QByteArrayView magic, quint16 version,
                                 qsizetype fieldsLength)
 {
+    return read(bytes, magic, version, version, fieldsLength);
+}
+
+quint16 versionOf(QByteArrayView header)
+{
+    return quint16(numberAt(header, MagicLength, 2));
+}
+
+SealResult<QByteArrayView> read(QByteArrayView bytes, QByteArrayView magic, quint16 oldest,
+                                quint16 version, qsizetype fieldsLength)
+{
     if (!resembles(bytes, magic))
         return SealError::NotPrivate;
     if (!Sealing::start())
@@ -50,10 +61,10 @@ SealResult<QByteArrayView> read(QByteArrayView bytes, QByteArrayView magic, quin
     const QByteArrayView checked = bytes.first(length - ChecksumLength);
     if (checksumOf(checked) != bytes.sliced(length - ChecksumLength, ChecksumLength))
         return SealError::Damaged;
-    const auto written = quint16(numberAt(bytes, MagicLength, 2));
+    const quint16 written = versionOf(bytes);
     if (written > version)
         return SealError::Newer;
-    if (written != version || length != headerLength(fieldsLength))
+    if (written < oldest || length != headerLength(fieldsLength))
         return SealError::Damaged;
     return checked.sliced(FixedLength);
 }

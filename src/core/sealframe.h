@@ -34,11 +34,16 @@ constexpr qsizetype headerLength(qsizetype fieldsLength)
 bool resembles(QByteArrayView bytes, QByteArrayView magic);
 
 // The fields of the header that bytes begin with, for the version this
-// program writes with fieldsLength bytes of fields. NotPrivate when bytes do
-// not resemble a file of magic; Newer for a later version whose checksum
-// holds; Damaged for anything else that is not whole.
+// program writes with fieldsLength bytes of fields, or an earlier one from
+// oldest on with as many. NotPrivate when bytes do not resemble a file of
+// magic; Newer for a later version whose checksum holds; Damaged for anything
+// else that is not whole.
 SealResult<QByteArrayView> read(QByteArrayView bytes, QByteArrayView magic, quint16 version,
                                 qsizetype fieldsLength);
+SealResult<QByteArrayView> read(QByteArrayView bytes, QByteArrayView magic, quint16 oldest,
+                                quint16 version, qsizetype fieldsLength);
+// The version of the header that bytes, read whole, begin with.
+quint16 versionOf(QByteArrayView header);
 
 // The whole header of a file of magic and version with fields.
 QByteArray write(QByteArrayView magic, quint16 version, QByteArrayView fields);
