@@ -625,9 +625,12 @@ void registerBenchmarks(const std::vector<int> &sizes)
         add("Bare decode", entries, benchBareDecode);
         add("Bare scan", entries, benchBareScan);
         add("Encode and write", entries, benchEncodeAndWrite);
-        add("Open", entries, benchOpen);
+        // Each Open and each change noticed is followed, untimed, by the look
+        // for sync tools' copies in the folder of 100,000 texts: the runs are
+        // counted, so that the bench ends in minutes.
+        add("Open", entries, benchOpen, 50);
         add("Save", entries, benchSave);
-        add("Notice a change", entries, benchNoticeChange);
+        add("Notice a change", entries, benchNoticeChange, 50);
         add("Entry save (new)", entries, benchSaveNewEntry);
         add("Entry save (journal)", entries, benchSaveNewEntryWithJournal);
         add("Entry save (overwrite)", entries, benchOverwriteEntry);

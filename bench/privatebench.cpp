@@ -419,8 +419,10 @@ void registerBenchmarks(const std::vector<int> &sizes, const std::map<int, QStri
     for (const int entries : sizes) {
         for (const bool sealed : {false, true}) {
             const QString kind = sealed ? QStringLiteral("private") : QStringLiteral("plain");
-            add(QStringLiteral("Open (%1)").arg(kind), entries,
-                [sealed](benchmark::State &state, int n) { benchOpen(state, n, sealed); });
+            // Counted as the window's Open is: the look for copies follows.
+            add(
+                QStringLiteral("Open (%1)").arg(kind), entries,
+                [sealed](benchmark::State &state, int n) { benchOpen(state, n, sealed); }, 50);
             add(QStringLiteral("Save (%1)").arg(kind), entries,
                 [sealed](benchmark::State &state, int n) { benchSave(state, n, sealed); });
             add(QStringLiteral("Entry save (new, %1)").arg(kind), entries,

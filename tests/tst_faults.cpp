@@ -455,6 +455,8 @@ void tst_Faults::oddEntryTextFile_data()
         QTest::addRow("%s: gone since the grid was filled", how) << "vanished" << true << byDay;
         QTest::addRow("%s: a link out of the entry folder", how) << "link out" << false << byDay;
         QTest::addRow("%s: a link to nothing", how) << "dangling link" << false << byDay;
+        QTest::addRow("%s: a link to a text in the entry folder", how)
+            << "link in" << true << byDay;
     }
 }
 
@@ -477,8 +479,11 @@ void tst_Faults::oddEntryTextFile()
         QVERIFY(makeHugeFile(path));
     } else if (kind == "unreadable") {
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
-    } else if (kind == "binary") {
-        writeFileBytes(path, binary);
+    } else if (kind == "binary" || kind == "link in") {
+        const QString target = diary.entryFile(QStringLiteral("kept"), Today);
+        writeFileBytes(kind == "binary" ? path : target, binary);
+        if (kind == "link in")
+            QVERIFY(QFile::link(target, path));
     }
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("someone's notes.txt"));
@@ -511,7 +516,7 @@ void tst_Faults::oddEntryTextFile()
     }
     VERIFY_DIALOGS(dialogs);
 
-    if (kind == "binary") {
+    if (kind == "binary" || kind == "link in") {
         QCOMPARE(shownText.size(), EntryTextFile::textOf(binary).size());
         QCOMPARE(fileBytes(path), binary);
     } else if (kind == "vanished") {

@@ -1,7 +1,9 @@
 #include "conflictcopies.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace ConflictCopies
 {
@@ -39,13 +41,28 @@ QString originalOf(const QString &fileName)
 
 QList<Copy> inFolder(const QString &folder)
 {
+    // Looked for after every change in a folder that may hold a hundred
+    // thousand texts: each name is searched for the marks of a copy as plain
+    // text, not matched against patterns.
+    static const QLatin1String marks[] = {QLatin1String(".sync-conflict-"),
+                                          QLatin1String(" (conflicted copy "),
+                                          QLatin1String("'s conflicted copy ")};
+    QStringList names;
+    QDirIterator listing(folder, QDir::Files | QDir::Hidden);
+    while (listing.hasNext()) {
+        listing.next();
+        const QString name = listing.fileName();
+        if (std::any_of(std::begin(marks), std::end(marks), [&name](QLatin1String mark) {
+                return name.contains(mark, Qt::CaseInsensitive);
+            }))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     QList<Copy> copies;
     const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.sync-conflict-*"), QStringLiteral("* (conflicted copy *"),
-                       QStringLiteral("*'s conflicted copy *")},
-                      QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
+    for (const QString &name : std::as_const(names)) {
         const QString original = originalOf(name);
         if (!original.isEmpty())
             copies.append({dir.filePath(name), dir.filePath(original)});

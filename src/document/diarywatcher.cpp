@@ -75,17 +75,26 @@ DiaryWatcher::DiaryWatcher(QWidget *window, Diary &diary, EntryGrid &grid,
 
 void DiaryWatcher::watchFiles()
 {
-    const QStringList watched = watcher_.files() + watcher_.directories();
-    if (!watched.isEmpty())
-        watcher_.removePaths(watched);
-    if (diary_.fileName().isEmpty())
-        return;
-    QStringList paths{diary_.fileName(), QFileInfo(diary_.fileName()).absolutePath()};
+    // The entry folder, where every diary's texts are, is watched as long as
+    // the window is open; the diary's file and its folder while it has them.
+    // Only what changed is asked of the system: to watch a folder, it goes
+    // over every file the folder holds, thousands of texts in the entry folder.
+    QStringList wanted;
     if (environment_.entryFolder().ok())
-        paths.append(environment_.entryFolder().value());
-    paths.removeDuplicates();
-    for (const QString &path : paths) {
-        if (QFileInfo::exists(path))
+        wanted.append(environment_.entryFolder().value());
+    if (!diary_.fileName().isEmpty())
+        wanted << diary_.fileName() << QFileInfo(diary_.fileName()).absolutePath();
+    wanted.removeDuplicates();
+    const QStringList watched = watcher_.files() + watcher_.directories();
+    QStringList unwanted;
+    for (const QString &path : watched) {
+        if (!wanted.contains(path))
+            unwanted.append(path);
+    }
+    if (!unwanted.isEmpty())
+        watcher_.removePaths(unwanted);
+    for (const QString &path : std::as_const(wanted)) {
+        if (!watched.contains(path) && QFileInfo::exists(path))
             watcher_.addPath(path);
     }
 }
