@@ -1,9 +1,12 @@
+#include "core/diaryfile.h"
+#include "core/filestamp.h"
 #include "core/privatediary.h"
 #include "core/privateheader.h"
 #include "core/recoverykey.h"
 #include "core/sealframe.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <optional>
@@ -36,6 +39,7 @@ private slots:
     void absurdLimitsAreRefusedUnread_data();
     void absurdLimitsAreRefusedUnread();
     void bodiesDoNotMoveBetweenDiaries();
+    void plainReaderRefusesPrivateDiary();
     void textOpensOnlyForItsEntry_data();
     void textOpensOnlyForItsEntry();
     void textNameTellsNothing();
@@ -659,6 +663,23 @@ void tst_PrivateDiary::firstVersionOpensAndKeepsItsForm()
         renewed->unlockWithRecoveryKey(QLatin1String(firstVersionRecoveryKey));
     QVERIFY(recovered.ok());
     QCOMPARE(PrivateDiary::openDiary(saved, *recovered).value(), records);
+}
+
+// Read as a plain diary, a private one would show its sealed bytes as rows.
+void tst_PrivateDiary::plainReaderRefusesPrivateDiary()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("private.dry"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(smallFile) == smallFile.size());
+    file.close();
+    DiaryRecords records;
+    FileStamp stamp;
+    const Result<> read = DiaryFile::read(path, records, stamp);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.message().contains(QStringLiteral("opens with its password")),
+             qPrintable(read.message()));
+    QCOMPARE(records.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PrivateDiary)

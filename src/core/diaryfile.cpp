@@ -2,6 +2,7 @@
 
 #include "diary.h"
 #include "privatediaryfile.h"
+#include "privateheader.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,11 @@ Result<> readRecords(const QString &path, DiaryRecords &records, FileStamp &stam
             return cannotOpen(Failures::ofFile(path, Failures::reasonOf(file)));
         if (read == 0)
             break;
+        // Its records are sealed: they never become rows of a plain diary.
+        // Its first bytes tell, read here rather than in an opening of their own.
+        if (reading.size() == 0 && PrivateHeader::isPrivate(QByteArrayView(piece).first(read)))
+            return cannotOpen(Failures::ofFile(
+                path, DiaryFileTexts::tr("It is a private diary, which opens with its password.")));
         reading.add(QByteArrayView(piece).sliced(held, read));
         // It may have grown since its size was taken.
         if (reading.size() > DiaryFile::MaxBytes)
@@ -145,10 +151,6 @@ DiaryRecords Decoder::finish()
 
 Result<> read(const QString &path, DiaryRecords &records, FileStamp &stamp)
 {
-    // Its records are sealed: they never become rows of a plain diary.
-    if (PrivateDiaryFile::isPrivate(path))
-        return cannotOpen(Failures::ofFile(
-            path, DiaryFileTexts::tr("It is a private diary, which opens with its password.")));
     return readRecords(path, records, stamp);
 }
 
