@@ -49,26 +49,23 @@ EntryTextReader::Text EntryTextReader::read(const QString &subject, const QStrin
     text.path = path.value();
     const Result<std::optional<qsizetype>> plain =
         WholeFile::readPlainInto(text.path, EntryTextFile::MaxBytes, buffer_);
-    if (!plain.ok()) {
-        text.status = EntryTextFile::exists(text.path) ? Status::Unreadable : Status::Missing;
-        text.why = plain.message();
-    } else if (const std::optional<qsizetype> length = plain.value()) {
+    if (plain.ok() && plain.value()) {
         text.status = Status::Read;
-        text.content =
-            many_ ? QByteArray::fromRawData(buffer_.constData(), *length) : buffer_.first(*length);
-    } else {
-        // A link, or no plain file: read as the entry dialog reads it, which
-        // follows a link only to a file in the entry folder and tells the rest.
-        const QFileInfo file(text.path);
-        Result<QByteArray> content = EntryTextFile::readContent(file);
-        if (content.ok()) {
-            text.status = Status::Read;
-            text.content = std::move(content.value());
-        } else {
-            text.status = EntryTextFile::exists(file) ? Status::Unreadable : Status::Missing;
-            text.why = content.message();
-        }
+        text.content = many_ ? QByteArray::fromRawData(buffer_.constData(), *plain.value())
+                             : buffer_.first(*plain.value());
+        return opened(std::move(text), subject, dateKey);
     }
+    // A link, or no plain file: read as the entry dialog reads it, which
+    // follows a link only to a file in the entry folder and tells the rest.
+    Result<QByteArray> content = plain.ok() ? EntryTextFile::readContent(QFileInfo(text.path))
+                                            : Result<QByteArray>(plain.failure());
+    if (!content.ok()) {
+        text.status = EntryTextFile::exists(text.path) ? Status::Unreadable : Status::Missing;
+        text.why = content.message();
+        return text;
+    }
+    text.status = Status::Read;
+    text.content = std::move(content.value());
     return opened(std::move(text), subject, dateKey);
 }
 
