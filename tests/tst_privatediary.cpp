@@ -1,6 +1,7 @@
 #include "core/diaryfile.h"
 #include "core/filestamp.h"
 #include "core/privatediary.h"
+#include "core/privatediaryfile.h"
 #include "core/privateheader.h"
 #include "core/recoverykey.h"
 #include "core/sealframe.h"
@@ -40,6 +41,8 @@ private slots:
     void absurdLimitsAreRefusedUnread();
     void bodiesDoNotMoveBetweenDiaries();
     void plainReaderRefusesPrivateDiary();
+    void fileOpensWholeOrIsDamaged_data();
+    void fileOpensWholeOrIsDamaged();
     void textOpensOnlyForItsEntry_data();
     void textOpensOnlyForItsEntry();
     void textNameTellsNothing();
@@ -246,13 +249,21 @@ void tst_PrivateDiary::diaryGivenInAnyPiecesOpens()
     const QByteArrayView body = QByteArrayView(file).sliced(PrivateHeader::Length);
     for (const bool cut : {false, true}) {
         PrivateDiary::DiaryOpener opener(diary->header, diary->key);
+        PrivateDiary::BodyRecords bodyRecords(diary->header);
         QByteArray opened;
-        inPieces(cut ? body.chopped(1) : body, givenBytes,
-                 [&](QByteArrayView given) { opener.add(given, opened); });
+        QByteArray turned;
+        inPieces(cut ? body.chopped(1) : body, givenBytes, [&](QByteArrayView given) {
+            opened.resize(0);
+            opener.add(given, opened);
+            QVERIFY(bodyRecords.add(opened, turned));
+        });
+        opened.resize(0);
         const SealResult<bool> finished = opener.finish(opened);
         QCOMPARE(finished.ok(), !cut);
-        if (!cut)
-            QCOMPARE(opened, records);
+        if (!cut) {
+            QVERIFY(bodyRecords.add(opened, turned) && bodyRecords.whole());
+            QCOMPARE(turned, records);
+        }
     }
 }
 
@@ -680,6 +691,56 @@ void tst_PrivateDiary::plainReaderRefusesPrivateDiary()
     QVERIFY2(read.message().contains(QStringLiteral("opens with its password")),
              qPrintable(read.message()));
     QCOMPARE(records.count(), 0);
+}
+
+void tst_PrivateDiary::fileOpensWholeOrIsDamaged_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<qsizetype>("changedAt");
+    const qsizetype body = PrivateHeader::Length + 24;
+    const qsizetype sealedPiece = 64 * 1024 + 17;
+    QTest::newRow("whole") << qsizetype(-1) << qsizetype(-1);
+    QTest::newRow("cut after the sixth piece") << body + 6 * sealedPiece << qsizetype(-1);
+    QTest::newRow("a byte changed in the first piece") << qsizetype(-1) << body + 100;
+    QTest::newRow("a byte changed in the eighth piece")
+        << qsizetype(-1) << body + 7 * sealedPiece + 100;
+    QTest::newRow("only the header") << qsizetype(PrivateHeader::Length) << qsizetype(-1);
+}
+
+// The file is read and opened on a thread of its own while its records are
+// decoded: whichever piece is damaged, both stop and the diary is told damaged.
+void tst_PrivateDiary::fileOpensWholeOrIsDamaged()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(qsizetype, changedAt);
+    // More pieces than the reading hands over at a time.
+    const QByteArray records = piecesOfRecords(9);
+    QByteArray file = PrivateDiary::sealDiary(diary->header, diary->key, records);
+    if (length >= 0)
+        file.truncate(length);
+    if (changedAt >= 0)
+        file[changedAt] = char(file[changedAt] ^ 0x20);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("private.dry"));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file) == file.size());
+    written.close();
+
+    SealResult<DiaryKey> key = diary->header.unlock(password);
+    QVERIFY(key.ok());
+    const PrivateSeal seal{diary->header, std::move(*key)};
+    DiaryRecords read;
+    FileStamp stamp;
+    const Result<> opened = PrivateDiaryFile::read(path, seal, read, stamp);
+    QCOMPARE(opened.ok(), length < 0 && changedAt < 0);
+    if (opened.ok()) {
+        QByteArray readRecords;
+        read.writeRecords(0, read.count(), readRecords);
+        QCOMPARE(readRecords, records);
+    } else {
+        QVERIFY2(opened.message().contains(QStringLiteral("damaged")),
+                 qPrintable(opened.message()));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PrivateDiary)

@@ -189,14 +189,14 @@ void DiarySealer::seal(QByteArrayView plain, bool last, QByteArray &out)
 }
 
 DiaryOpener::DiaryOpener(const PrivateHeader &header, const DiaryKey &key)
-    : key_(key), compact_(header.version() >= 2), bound_(bodyData(header)),
-      state_(std::make_unique<StreamState>()), damaged_(header.diaryId() != key.diaryId())
+    : key_(key), bound_(bodyData(header)), state_(std::make_unique<StreamState>()),
+      damaged_(header.diaryId() != key.diaryId())
 {
 }
 
 DiaryOpener::~DiaryOpener() = default;
 
-bool DiaryOpener::add(QByteArrayView body, QByteArray &records)
+bool DiaryOpener::add(QByteArrayView body, QByteArray &opened)
 {
     constexpr qsizetype streamHeaderLength = crypto_secretstream_xchacha20poly1305_HEADERBYTES;
     while (!damaged_ && !body.isEmpty()) {
@@ -222,7 +222,7 @@ bool DiaryOpener::add(QByteArrayView body, QByteArray &records)
             body = body.sliced(wanted);
         }
         if (started_) {
-            damaged_ = !pull(piece, records);
+            damaged_ = !pull(piece, opened);
         } else {
             started_ = true;
             damaged_ =
@@ -235,38 +235,41 @@ bool DiaryOpener::add(QByteArrayView body, QByteArray &records)
     return !damaged_;
 }
 
-SealResult<bool> DiaryOpener::finish(QByteArray &records)
+SealResult<bool> DiaryOpener::finish(QByteArray &opened)
 {
     // A last piece shorter than a full one is still held.
     if (!damaged_ && started_ && !held_.isEmpty()) {
-        damaged_ = whole_ || !pull(held_, records);
+        damaged_ = whole_ || !pull(held_, opened);
         held_.clear();
     }
-    if (damaged_ || !whole_ || (compact_ && !expander_.whole()))
+    if (damaged_ || !whole_)
         return SealError::Damaged;
     return true;
 }
 
-bool DiaryOpener::pull(QByteArrayView sealed, QByteArray &records)
+bool DiaryOpener::pull(QByteArrayView sealed, QByteArray &opened)
 {
     if (sealed.size() < crypto_secretstream_xchacha20poly1305_ABYTES)
         return false;
-    QByteArray &plain = compact_ ? opened_ : records;
-    const qsizetype at = plain.size();
-    plain.resize(at + sealed.size() - crypto_secretstream_xchacha20poly1305_ABYTES);
+    const qsizetype at = opened.size();
+    opened.resize(at + sealed.size() - crypto_secretstream_xchacha20poly1305_ABYTES);
     unsigned char tag = 0;
     if (crypto_secretstream_xchacha20poly1305_pull(
-            &state_->state, unsignedData(plain) + at, nullptr, &tag, unsignedData(sealed),
+            &state_->state, unsignedData(opened) + at, nullptr, &tag, unsignedData(sealed),
             quint64(sealed.size()), unsignedData(bound_), quint64(bound_.size())) != 0) {
-        plain.resize(at);
+        opened.resize(at);
         return false;
     }
     whole_ = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
-    if (!compact_)
-        return true;
-    const bool expanded = expander_.add(opened_, records);
-    opened_.resize(0);
-    return expanded;
+    return true;
+}
+
+bool BodyRecords::add(QByteArrayView opened, QByteArray &records)
+{
+    if (compact_)
+        return expander_.add(opened, records);
+    records.append(opened);
+    return true;
 }
 
 QByteArray sealDiary(const PrivateHeader &header, const DiaryKey &key, QByteArrayView records)
@@ -287,11 +290,16 @@ SealResult<QByteArray> openDiary(QByteArrayView fileBytes, const DiaryKey &key)
     if (!header.ok())
         return header.error();
     DiaryOpener opener(*header, key);
+    BodyRecords body(*header);
+    QByteArray opened;
+    opener.add(fileBytes.sliced(header->bytes().size()), opened);
+    const SealResult<bool> whole = opener.finish(opened);
+    if (!whole.ok())
+        return whole.error();
     QByteArray records;
     records.reserve(fileBytes.size());
-    opener.add(fileBytes.sliced(header->bytes().size()), records);
-    if (const SealResult<bool> whole = opener.finish(records); !whole.ok())
-        return whole.error();
+    if (!body.add(opened, records) || !body.whole())
+        return SealError::Damaged;
     return records;
 }
 

@@ -71,7 +71,8 @@ private:
 
 // Opens the body of a private diary file, the bytes after its header, as
 // they are read, a piece at a time, so that a large diary is never held
-// sealed whole beside its records.
+// sealed whole beside its records. What opens is in the form the header's
+// version sealed: BodyRecords turns it into records.
 class DiaryOpener
 {
 public:
@@ -80,27 +81,45 @@ public:
     DiaryOpener(const DiaryOpener &) = delete;
     DiaryOpener &operator=(const DiaryOpener &) = delete;
 
-    // Takes the body's next bytes and appends to records those that opened.
+    // Takes the body's next bytes and appends to opened those that opened.
     // False once the body is known to be damaged.
-    bool add(QByteArrayView body, QByteArray &records);
+    bool add(QByteArrayView body, QByteArray &opened);
     // After the last bytes: opens what is left, and says whether the body
     // was whole, the last piece marked last and nothing after it.
-    SealResult<bool> finish(QByteArray &records);
+    SealResult<bool> finish(QByteArray &opened);
 
 private:
-    bool pull(QByteArrayView sealed, QByteArray &records);
+    bool pull(QByteArrayView sealed, QByteArray &opened);
 
     const DiaryKey &key_;
-    bool compact_;
-    CompactRecords::Expander expander_;
-    // A piece of compact records, opened.
-    QByteArray opened_;
     QByteArray bound_;
     QByteArray held_;
     std::unique_ptr<StreamState> state_;
     bool started_ = false;
     bool whole_ = false;
     bool damaged_ = false;
+};
+
+// Turns the opened body of a private diary file into records as a diary file
+// holds them, whatever the pieces it comes in: from the header's second
+// version on, the body holds compact records.
+class BodyRecords
+{
+public:
+    explicit BodyRecords(const PrivateHeader &header) : compact_(header.version() >= 2) {}
+
+    // Appends to records those that opened completes; false where it cannot
+    // be the body of a diary.
+    bool add(QByteArrayView opened, QByteArray &records);
+    // Whether the records ended whole.
+    bool whole() const { return !compact_ || expander_.whole(); }
+    // About the bytes of records that a body of bodyBytes holds, to make room
+    // for them at once: a compact record takes about a third of its record.
+    qint64 recordBytesOf(qint64 bodyBytes) const { return compact_ ? 3 * bodyBytes : bodyBytes; }
+
+private:
+    bool compact_;
+    CompactRecords::Expander expander_;
 };
 
 // The name of the file of the entry with dateKey and subject: a keyed hash,

@@ -5,6 +5,7 @@
 #include "entrytextfile.h"
 #include "entrytextreader.h"
 #include "environment.h"
+#include "handover.h"
 #include "privatediary.h"
 #include "wholefile.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace
 {
@@ -130,49 +132,82 @@ SealResult<PrivateHeader> readHeader(const QString &path, QString &why)
 
 Result<> read(const QString &path, const PrivateSeal &seal, DiaryRecords &records, FileStamp &stamp)
 {
-    // The file is opened and decoded a piece at a time as it is read, so that
-    // it is never held whole, sealed, beside its records.
+    // The file is read and opened a piece at a time on a thread of its own,
+    // while this one turns each piece that opened into records: the cipher
+    // then costs little more than the reading, and the file is never held
+    // whole, sealed, beside its records.
     const QFileInfo info(path);
     FileStamp::Reading reading;
-    QByteArray headerBytes;
+    std::optional<PrivateHeader> header;
     std::optional<SealError> damage;
-    std::optional<PrivateDiary::DiaryOpener> opener;
-    DiaryFile::Decoder decoder(info.size());
-    QByteArray opened;
-    const Result<> read = WholeFile::readPieces(info, maxFileBytes, [&](QByteArrayView piece) {
-        reading.add(piece);
-        if (!opener) {
-            const qsizetype taken =
-                std::min(PrivateHeader::Length - headerBytes.size(), piece.size());
-            headerBytes.append(piece.first(taken));
-            piece = piece.sliced(taken);
-            if (headerBytes.size() < PrivateHeader::Length)
-                return true;
-            const SealResult<PrivateHeader> header = PrivateHeader::read(headerBytes);
-            if (!header.ok()) {
-                damage = header.error();
-                return false;
+    Result<> read;
+    Handover handover;
+    std::thread opening([&] {
+        QByteArray headerBytes;
+        std::optional<PrivateDiary::DiaryOpener> opener;
+        read = WholeFile::readPieces(info, maxFileBytes, [&](QByteArrayView piece) {
+            reading.add(piece);
+            if (!opener) {
+                const qsizetype taken =
+                    std::min(PrivateHeader::Length - headerBytes.size(), piece.size());
+                headerBytes.append(piece.first(taken));
+                piece = piece.sliced(taken);
+                if (headerBytes.size() < PrivateHeader::Length)
+                    return true;
+                SealResult<PrivateHeader> parsed = PrivateHeader::read(headerBytes);
+                if (!parsed.ok()) {
+                    damage = parsed.error();
+                    return false;
+                }
+                header = std::move(*parsed);
+                opener.emplace(*header, seal.key);
             }
-            opener.emplace(*header, seal.key);
+            QByteArray *opened = handover.empty();
+            if (!opened)
+                return false;
+            const bool whole = opener->add(piece, *opened);
+            handover.filled(opened);
+            return whole;
+        });
+        if (read.ok() && !damage && !opener)
+            damage = PrivateHeader::read(headerBytes).error();
+        if (read.ok() && !damage) {
+            if (QByteArray *opened = handover.empty()) {
+                if (const SealResult<bool> whole = opener->finish(*opened); !whole.ok())
+                    damage = whole.error();
+                handover.filled(opened);
+            }
+        }
+        handover.close();
+    });
+
+    std::optional<PrivateDiary::BodyRecords> body;
+    std::optional<DiaryFile::Decoder> decoder;
+    QByteArray opened;
+    bool bodyWhole = true;
+    while (QByteArray *piece = handover.next()) {
+        // The header came before the first piece.
+        if (!body) {
+            body.emplace(*header);
+            decoder.emplace(body->recordBytesOf(info.size()));
         }
         opened.resize(0);
-        const bool whole = opener->add(piece, opened);
-        decoder.add(opened);
-        return whole;
-    });
+        bodyWhole = body->add(*piece, opened);
+        handover.taken(piece);
+        if (!bodyWhole) {
+            handover.stop();
+            break;
+        }
+        decoder->add(opened);
+    }
+    opening.join();
     if (!read.ok())
         return cannotOpen(read.message());
-    if (!damage && !opener)
-        damage = PrivateHeader::read(headerBytes).error();
-    if (!damage) {
-        opened.resize(0);
-        if (const SealResult<bool> whole = opener->finish(opened); !whole.ok())
-            damage = whole.error();
-        decoder.add(opened);
-    }
+    if (!damage && (!bodyWhole || !body || !body->whole()))
+        damage = SealError::Damaged;
     if (damage)
         return cannotOpen(sealErrorMessage(*damage, path));
-    records = decoder.finish();
+    records = decoder->finish();
     stamp = reading.stampOf(path);
     return {};
 }
