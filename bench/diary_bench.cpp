@@ -188,16 +188,6 @@ void timed(benchmark::State &state, const char *command, int entries,
     settle();
 }
 
-void benchBareDecode(benchmark::State &state, int entries)
-{
-    for (auto _ : state) {
-        std::vector<Baselines::Record> records;
-        timed(state, "Bare decode", entries,
-              [&] { records = Baselines::bareDecode(setup->diaryFiles.at(entries)); });
-        benchmark::DoNotOptimize(records.data());
-    }
-}
-
 void benchBareScan(benchmark::State &state, int entries)
 {
     const auto records = Baselines::bareDecode(setup->diaryFiles.at(entries));
@@ -223,12 +213,25 @@ void benchEncodeAndWrite(benchmark::State &state, int entries)
 void benchOpen(benchmark::State &state, int entries)
 {
     FileCommands files = fileCommands();
+    const QString path = setup->diaryFiles.at(entries);
     for (auto _ : state) {
-        // Each run opens the diary into a new, empty one, as after start-up;
-        // the bare decode, too, starts from nothing.
+        // Each run opens the diary into a new, empty one, as after start-up.
         files.newFile();
         settle();
-        timed(state, "Open", entries, [&] { files.openDiaryFile(setup->diaryFiles.at(entries)); });
+        timed(state, "Open", entries, [&] { files.openDiaryFile(path); });
+        // The bare decode, too, starts from nothing, and is timed in turns
+        // with Open, after the same look for copies and the same new diary:
+        // timed alone, thousands of times in a row, it would find the file
+        // and itself in the processor's caches, as no Open does.
+        files.newFile();
+        settle();
+        const auto start = Clock_::now();
+        const std::vector<Baselines::Record> records = Baselines::bareDecode(path);
+        const std::chrono::duration<double, std::milli> took = Clock_::now() - start;
+        benchmark::DoNotOptimize(records.data());
+        ResultTable::record(QStringLiteral("Bare decode"), entries, took.count());
+        files.openDiaryFile(path);
+        settle();
     }
 }
 
@@ -622,7 +625,6 @@ void registerBenchmarks(const std::vector<int> &sizes)
         ->Unit(benchmark::kMillisecond);
     add("Print All to PDF", sizes.front(), benchPrintAll, 3);
     for (int entries : sizes) {
-        add("Bare decode", entries, benchBareDecode);
         add("Bare scan", entries, benchBareScan);
         add("Encode and write", entries, benchEncodeAndWrite);
         // Each Open and each change noticed is followed, untimed, by the look

@@ -143,6 +143,12 @@ QString RegionalSettings::monthName(int month) const
 
 QString RegionalSettings::toLower(const QString &text) const
 {
+    // Date keys and times are mostly digits and signs, which no language
+    // lowers: they are given back without asking the locale.
+    if (std::all_of(text.begin(), text.end(), [](QChar character) {
+            return character.unicode() < 0x80 && !(character >= u'A' && character <= u'Z');
+        }))
+        return text;
     QString lowered = locale_.toLower(text);
     return CodePage::holds(lowered) ? lowered : plainLower(text);
 }

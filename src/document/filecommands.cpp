@@ -72,10 +72,6 @@ void FileCommands::openDiaryFile(const QString &fileName)
 {
     if (!mayBeADiaryFile(fileName).ok())
         return;
-    if (PrivateDiaryFile::isPrivate(fileName)) {
-        openPrivateFile(fileName);
-        return;
-    }
     Result<> opened;
     {
         BusyPointer busy;
@@ -85,7 +81,13 @@ void FileCommands::openDiaryFile(const QString &fileName)
         if (opened.ok())
             grid_.setCurrentCell(diary_.entryCount(), Diary::SubjectColumn);
     }
-    if (!opened.ok())
+    // A private diary is refused as plain records, by its first bytes: only
+    // then is it asked for its password, so a plain diary's file is opened once.
+    if (opened.ok())
+        return;
+    if (PrivateDiaryFile::isPrivate(fileName))
+        openPrivateFile(fileName);
+    else
         showFailure(opened.message());
 }
 
