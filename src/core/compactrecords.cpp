@@ -22,7 +22,15 @@ constexpr qsizetype longest =
 // what follows the bytes kept.
 template <int width> char *putCompact(const char *field, char *to)
 {
+    // The blanks at the end are passed eight at a time: most of a subject's
+    // field is blanks.
+    static constexpr quint64 blanks = 0x2020202020202020;
     int used = width;
+    for (quint64 word = 0; used >= 8; used -= 8) {
+        std::memcpy(&word, field + used - 8, 8);
+        if (word != blanks)
+            break;
+    }
     while (used > 0 && field[used - 1] == ' ')
         --used;
     *to = char(used);

@@ -1,9 +1,11 @@
 #include "privatediary.h"
 
+#include "handover.h"
 #include "sealframe.h"
 
 #include <algorithm>
 #include <sodium.h>
+#include <thread>
 
 namespace PrivateDiary
 {
@@ -99,9 +101,91 @@ struct StreamState {
     ~StreamState() { sodium_memzero(&state, sizeof state); }
 };
 
+// Opens each piece sealed again on a thread of its own, while the next piece
+// is sealed, and compares it with what it seals.
+class DiarySealer::Checker
+{
+public:
+    Checker(const unsigned char *streamHeader, const DiaryKey &key, const QByteArray &bound)
+        : bound_(bound),
+          opensAgain_(crypto_secretstream_xchacha20poly1305_init_pull(
+                          &state_.state, streamHeader, key.keyFor(DiaryKey::Use::Body)) == 0),
+          thread_([this] { run(); })
+    {
+    }
+    ~Checker() { finish(); }
+    Checker(const Checker &) = delete;
+    Checker &operator=(const Checker &) = delete;
+
+    // Takes the piece: its tag, the length of what it seals, what it seals
+    // and the piece. They are handed over a few at a time, since each handing
+    // over may have to wake the other thread.
+    void check(unsigned char tag, QByteArrayView plain, QByteArrayView sealed)
+    {
+        if (!gathered_)
+            gathered_ = pieces_.empty();
+        gathered_->append(char(tag));
+        SealFrame::appendNumber(*gathered_, quint64(plain.size()), 8);
+        gathered_->append(plain);
+        gathered_->append(sealed);
+        if (gathered_->size() >= 4 * pieceLength)
+            handOver();
+    }
+
+    // Whether every piece opened again to what it seals.
+    bool finish()
+    {
+        if (thread_.joinable()) {
+            handOver();
+            pieces_.close();
+            thread_.join();
+        }
+        return opensAgain_;
+    }
+
+private:
+    void handOver()
+    {
+        if (gathered_)
+            pieces_.filled(gathered_);
+        gathered_ = nullptr;
+    }
+
+    void run()
+    {
+        QByteArray opened;
+        while (QByteArray *pieces = pieces_.next()) {
+            for (qsizetype at = 0; opensAgain_ && at < pieces->size();) {
+                const auto tag = static_cast<unsigned char>(pieces->at(at));
+                const qsizetype length = qsizetype(SealFrame::numberAt(*pieces, at + 1, 8));
+                const QByteArrayView plain = QByteArrayView(*pieces).sliced(at + 9, length);
+                const QByteArrayView sealed = QByteArrayView(*pieces).sliced(
+                    at + 9 + length, length + crypto_secretstream_xchacha20poly1305_ABYTES);
+                at += 9 + length + sealed.size();
+                opened.resize(length);
+                unsigned char openedTag = 0;
+                opensAgain_ = crypto_secretstream_xchacha20poly1305_pull(
+                                  &state_.state, unsignedData(opened), nullptr, &openedTag,
+                                  unsignedData(sealed), quint64(sealed.size()),
+                                  unsignedData(bound_), quint64(bound_.size())) == 0 &&
+                              openedTag == tag && QByteArrayView(opened) == plain;
+            }
+            pieces_.taken(pieces);
+        }
+    }
+
+    StreamState state_;
+    QByteArray bound_;
+    Handover pieces_;
+    QByteArray *gathered_ = nullptr;
+    // Read by the sealer's thread only once this thread has ended.
+    bool opensAgain_;
+    std::thread thread_;
+};
+
 DiarySealer::DiarySealer(const PrivateHeader &header, const DiaryKey &key)
     : compact_(header.version() >= 2), bound_(bodyData(header)),
-      push_(std::make_unique<StreamState>()), pull_(std::make_unique<StreamState>())
+      push_(std::make_unique<StreamState>())
 {
     Q_ASSERT(header.diaryId() == key.diaryId());
     header_ = header.bytes();
@@ -109,9 +193,7 @@ DiarySealer::DiarySealer(const PrivateHeader &header, const DiaryKey &key)
     header_.resize(bodyAt + crypto_secretstream_xchacha20poly1305_HEADERBYTES);
     crypto_secretstream_xchacha20poly1305_init_push(&push_->state, unsignedData(header_) + bodyAt,
                                                     key.keyFor(DiaryKey::Use::Body));
-    opensAgain_ =
-        crypto_secretstream_xchacha20poly1305_init_pull(
-            &pull_->state, unsignedData(header_) + bodyAt, key.keyFor(DiaryKey::Use::Body)) == 0;
+    checker_ = std::make_unique<Checker>(unsignedData(header_) + bodyAt, key, bound_);
 }
 
 DiarySealer::~DiarySealer() = default;
@@ -166,6 +248,7 @@ void DiarySealer::finish(QByteArray &out)
     // found.
     seal(held_, true, out);
     held_.resize(0);
+    opensAgain_ = checker_->finish();
 }
 
 void DiarySealer::seal(QByteArrayView plain, bool last, QByteArray &out)
@@ -178,14 +261,7 @@ void DiarySealer::seal(QByteArrayView plain, bool last, QByteArray &out)
                                                unsignedData(plain), quint64(plain.size()),
                                                unsignedData(bound_), quint64(bound_.size()), tag);
     // What goes to disk must open again to what it seals.
-    opened_.resize(plain.size());
-    unsigned char openedTag = 0;
-    opensAgain_ =
-        opensAgain_ &&
-        crypto_secretstream_xchacha20poly1305_pull(
-            &pull_->state, unsignedData(opened_), nullptr, &openedTag, unsignedData(out) + at,
-            quint64(out.size() - at), unsignedData(bound_), quint64(bound_.size())) == 0 &&
-        openedTag == tag && QByteArrayView(opened_) == plain;
+    checker_->check(tag, plain, QByteArrayView(out).sliced(at));
 }
 
 DiaryOpener::DiaryOpener(const PrivateHeader &header, const DiaryKey &key)

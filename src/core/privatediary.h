@@ -31,7 +31,8 @@ struct StreamState;
 
 // Seals a diary file as its records come, a piece at a time, so that a large
 // diary is never held sealed whole beside its records; each piece is opened
-// again as soon as it is sealed and compared with what it seals.
+// again and compared with what it seals, on a thread of its own while the
+// next piece is sealed.
 class DiarySealer
 {
 public:
@@ -47,7 +48,8 @@ public:
     void add(const DiaryRecords &records, int first, int end, QByteArray &out);
     // Seals what is left as the last piece, and appends it to out.
     void finish(QByteArray &out);
-    // Whether every piece sealed opened again to the records it seals.
+    // Whether every piece sealed opened again to the records it seals; known
+    // once finished.
     bool opensAgain() const { return opensAgain_; }
 
 private:
@@ -63,10 +65,10 @@ private:
     QByteArray header_;
     // Records of a piece that is not full yet.
     QByteArray held_;
-    QByteArray opened_;
     std::unique_ptr<StreamState> push_;
-    std::unique_ptr<StreamState> pull_;
-    bool opensAgain_ = true;
+    class Checker;
+    std::unique_ptr<Checker> checker_;
+    bool opensAgain_ = false;
 };
 
 // Opens the body of a private diary file, the bytes after its header, as
