@@ -2,8 +2,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace ConflictCopies
 {
@@ -42,21 +49,29 @@ QString originalOf(const QString &fileName)
 QList<Copy> inFolder(const QString &folder)
 {
     // Looked for after every change in a folder that may hold a hundred
-    // thousand texts: each name is searched for the marks of a copy as plain
-    // text, not matched against patterns.
-    static const QLatin1String marks[] = {QLatin1String(".sync-conflict-"),
-                                          QLatin1String(" (conflicted copy "),
-                                          QLatin1String("'s conflicted copy ")};
+    // thousand texts. Every tool's name for a copy holds "conflict", so a name
+    // is only made text, and the file only looked at, where its bytes hold it.
+    static constexpr char mark[] = "conflict";
     QStringList names;
+#ifdef Q_OS_UNIX
+    if (DIR *listing = opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = readdir(listing)) {
+            if (!std::strstr(entry->d_name, mark))
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            if (QFileInfo(folder + u'/' + name).isFile())
+                names.append(name);
+        }
+        closedir(listing);
+    }
+#else
     QDirIterator listing(folder, QDir::Files | QDir::Hidden);
     while (listing.hasNext()) {
         listing.next();
-        const QString name = listing.fileName();
-        if (std::any_of(std::begin(marks), std::end(marks), [&name](QLatin1String mark) {
-                return name.contains(mark, Qt::CaseInsensitive);
-            }))
-            names.append(name);
+        if (listing.fileName().contains(QLatin1String(mark)))
+            names.append(listing.fileName());
     }
+#endif
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
