@@ -251,9 +251,9 @@ void tst_Backup::restores()
 void tst_Backup::namesLeadingOutAreRefused_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("up") << "../x";
+    QTest::newRow("up") << "../restored outside.txt";
     QTest::newRow("absolute") << "/abs";
-    QTest::newRow("up, escaped") << "entries/..%2Fx";
+    QTest::newRow("up, escaped") << "entries/..%2Frestored outside.txt";
     QTest::newRow("drive") << "C:x";
 }
 
@@ -282,7 +282,7 @@ void tst_Backup::namesLeadingOutAreRefused()
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(QDir(test_->entryFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
-    QVERIFY(!QFileInfo::exists(test_->entryFolder() + "/../x"));
+    QVERIFY(!QFileInfo::exists(test_->entryFolder() + "/../restored outside.txt"));
 }
 
 QTEST_MAIN(tst_Backup)
