@@ -20,20 +20,12 @@ QByteArray *Handover::empty()
 
 void Handover::filled(QByteArray *buffer)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        filled_.push_back(buffer);
-    }
-    changed_.notify_all();
+    change([&] { filled_.push_back(buffer); });
 }
 
 void Handover::close()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        closed_ = true;
-    }
-    changed_.notify_all();
+    change([&] { closed_ = true; });
 }
 
 QByteArray *Handover::next()
@@ -49,18 +41,10 @@ QByteArray *Handover::next()
 
 void Handover::taken(QByteArray *buffer)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        empty_.push_back(buffer);
-    }
-    changed_.notify_all();
+    change([&] { empty_.push_back(buffer); });
 }
 
 void Handover::stop()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-    }
-    changed_.notify_all();
+    change([&] { stopped_ = true; });
 }

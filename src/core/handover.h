@@ -29,6 +29,16 @@ public:
     void stop();
 
 private:
+    // Makes a change under the lock, and tells the thread that waits for it.
+    template <typename Change> void change(Change make)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            make();
+        }
+        changed_.notify_all();
+    }
+
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<QByteArray> buffers_;
